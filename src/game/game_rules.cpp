@@ -1,0 +1,13 @@
+#include "game/game.h"
+#include "game/game_clock.h"
+#include "game/main_window.h"
+
+namespace game {
+
+void InstallRules(Game& game)
+{
+    game.addSubsystem<MainWindow>();
+    game.addSubsystem<GameClock>();
+}
+
+}  // namespace game

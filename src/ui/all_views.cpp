@@ -1,0 +1,17 @@
+#include "ui/main_window_view.h"
+#include "ui/small_windows.h"
+#include "ui/views.h"
+
+namespace ui {
+
+using game::FormId;
+
+void AddAllViews(Views& views)
+{
+    views.add(FormId::Form15, [](game::Game& g) { return new StartWindowView(g); });
+    views.add(FormId::Form1, [](game::Game& g) { return new MainWindowView(g); });
+    views.add(FormId::Form10, [](game::Game& g) { return new AboutWindowView(g); });
+    views.add(FormId::Form11, [](game::Game& g) { return new AimWindowView(g); });
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/game_app.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace ui {
+
+GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), pump_(game_)
+{
+    AddAllViews(views_);
+    game_.setSyncHook([this] {
+        views_.sync();
+        pump_.reschedule();
+    });
+    game_.setEndHook([this] {
+        pump_.freeze();
+        views_.hideAll();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    views_.sync();
+    pump_.reschedule();
+}
+
+GameApp::~GameApp()
+{
+    game_.setSyncHook({});
+    game_.setEndHook({});
+    views_.clear();
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#include "ui/pump.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+
+namespace ui {
+
+Pump::Pump(game::Game& game) : game_(game)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Pump::fire);
+    clock_.start();
+}
+
+void Pump::reschedule()
+{
+    if (frozen_ || game_.ended() || game_.busy()) {
+        timer_.stop();
+        return;
+    }
+    const engine::Millis due = game_.scheduler().nextDue();
+    if (due < 0) {
+        timer_.stop();
+        lastReal_ = clock_.elapsed();
+        return;
+    }
+    const engine::Millis now = game_.scheduler().now();
+    // Real time already spent since the last advance counts towards the wait.
+    const engine::Millis spent = clock_.elapsed() - lastReal_;
+    planned_ = std::max<engine::Millis>(0, due - now);
+    timer_.start(static_cast<int>(std::clamp<engine::Millis>(planned_ - spent, 0, 1 << 30)));
+}
+
+void Pump::fire()
+{
+    if (frozen_ || game_.busy() || game_.ended())
+        return;
+    const engine::Millis real = clock_.elapsed();
+    engine::Millis delta = real - lastReal_;
+    lastReal_ = real;
+    if (delta > planned_ + StallMs)
+        delta = planned_;  // a stall: go on from the present
+    game_.advanceTo(game_.scheduler().now() + delta);
+    reschedule();
+}
+
+void Pump::freeze()
+{
+    frozen_ = true;
+    timer_.stop();
+}
+
+void Pump::thaw()
+{
+    frozen_ = false;
+    lastReal_ = clock_.elapsed();  // the time in the box is not caught up
+}
+
+}  // namespace ui

@@ -1,0 +1,107 @@
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSoundEffect>
+
+namespace ui {
+namespace {
+
+// The system beep cannot sound a thousand times a second; closer beeps are
+// dropped.
+constexpr qint64 BeepSpacingMs = 120;
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::setBoxHooks(std::function<void()> opened, std::function<void()> closed)
+{
+    opened_ = std::move(opened);
+    closed_ = std::move(closed);
+}
+
+void QtPlatform::showMessage(const engine::Message& message)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (message.style) {
+    case engine::MessageStyle::Information: icon = QMessageBox::Information; break;
+    case engine::MessageStyle::Critical: icon = QMessageBox::Critical; break;
+    case engine::MessageStyle::Plain:
+    case engine::MessageStyle::RightAligned: icon = QMessageBox::NoIcon; break;
+    }
+    QMessageBox box(icon, QString::fromStdString(message.title), QString::fromStdString(message.text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (message.style == engine::MessageStyle::RightAligned) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (opened_)
+        opened_();
+    box.exec();
+    if (closed_)
+        closed_();
+}
+
+void QtPlatform::beep()
+{
+    if (sinceBeep_.isValid() && sinceBeep_.elapsed() < BeepSpacingMs)
+        return;
+    sinceBeep_.start();
+    QApplication::beep();
+}
+
+void QtPlatform::playSound()
+{
+    if (!sound_) {
+        sound_ = std::make_unique<QSoundEffect>();
+        sound_->setSource(QUrl(QStringLiteral("qrc:/assets/explosion.wav")));
+    }
+    if (sound_->status() == QSoundEffect::Error)
+        return;
+    sound_->play();
+}
+
+QString QtPlatform::saveFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SaveData.txt"));
+}
+
+std::optional<std::string> QtPlatform::readSaveFile()
+{
+    QFile file(saveFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+bool QtPlatform::writeSaveFile(std::string_view bytes)
+{
+    QSaveFile file(saveFilePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::string QtPlatform::bonusPassword()
+{
+    QSettings settings;
+    return settings.value(QStringLiteral("bonusPassword"), QStringLiteral("zip-quolta")).toString().toStdString();
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game.h"
+#include "support/fake_platform.h"
+
+namespace testing_support {
+
+/// A game under virtual time with a recording platform, started with
+/// "Начать игру".
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() : game(platform) { click(game::FormId::Form15, "Command1"); }
+
+    game::GameState& state() { return game.state(); }
+
+    void click(game::FormId form, const std::string& control)
+    {
+        game.dispatch({game::EventKind::Click, form, control});
+    }
+    void click(const std::string& control) { click(game::FormId::Form1, control); }
+    void hover(const std::string& control) { game.dispatch({game::EventKind::MouseMove, game::FormId::Form1, control}); }
+    void type(game::FormId form, const std::string& control, const std::string& text)
+    {
+        game.dispatch({game::EventKind::TextEdited, form, control, text});
+    }
+    void closeBox(game::FormId form) { game.dispatch({game::EventKind::CloseBox, form, ""}); }
+    void advance(engine::Millis ms) { game.advanceBy(ms); }
+
+    FakePlatform platform;
+    game::Game game;
+};
+
+}  // namespace testing_support
