@@ -37,6 +37,9 @@ public:
     /// UnloadForm: destroys the window; its timers stop.
     virtual void unload() = 0;
 
+    /// ShowForm, for callers that know the window only by its number.
+    virtual void showWindow() = 0;
+
 protected:
     int id_;
     bool shown_ = false;
@@ -61,6 +64,8 @@ public:
         shown_ = true;
         return window;
     }
+
+    void showWindow() override { show(); }
 
     void unload() override
     {

@@ -98,6 +98,14 @@ void Game::endProgram() { engine::EndProgram(); }
 
 void Game::registerForm(engine::FormSlotBase& slot) { forms_.at(slot.id()) = &slot; }
 
+engine::FormSlotBase& Game::slot(FormId id)
+{
+    engine::FormSlotBase* found = forms_.at(toInt(id));
+    if (!found)
+        throw std::logic_error("no rules for this window");
+    return *found;
+}
+
 void Game::addMoney(double amount) { engine::AddToNumber(state().money, amount); }
 
 void Game::sync()

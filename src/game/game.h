@@ -90,6 +90,11 @@ public:
 
     engine::FormSlot<GameState>& mainForm() { return mainForm_; }
     void registerForm(engine::FormSlotBase& slot);
+    /// ShowForm, HideForm and UnloadForm of a window known by its number
+    /// (the window's own subsystem holds its state).
+    void showForm(FormId id) { slot(id).showWindow(); }
+    void hideForm(FormId id) { slot(id).hide(); }
+    void unloadForm(FormId id) { slot(id).unload(); }
 
     /// Adds a money amount (signed) to the player's money.
     void addMoney(double amount);
@@ -124,6 +129,7 @@ public:
     }
 
 private:
+    engine::FormSlotBase& slot(FormId id);
     using Key = std::tuple<EventKind, int, std::string>;
     template <class F>
     void run(F&& body);

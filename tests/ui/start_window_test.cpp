@@ -1,0 +1,66 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui_fixture.h"
+
+using game::FormId;
+using testing_support::UiTest;
+
+TEST_F(UiTest, StartButtonShowsTheMainWindowAndHidesTheStartWindowForGood)
+{
+    QWidget* start = widget(FormId::Form15);
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    ui::MainWindowView* main = startGame();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(main->label(4)->text(), QStringLiteral("200"));
+}
+
+TEST_F(UiTest, AboutTwiceGivesOneWindowAndAFreshOneAfterItsCloseBox)
+{
+    ui::MainWindowView* main = startGame();
+    auto* about = main->findChild<QAction*>(QStringLiteral("mnuaboutprog"));
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    QWidget* first = widget(FormId::Form10);
+    about->trigger();
+    EXPECT_EQ(widget(FormId::Form10), first);
+    EXPECT_TRUE(first->isVisible());
+
+    first->close();  // the close box
+    QApplication::processEvents();
+    EXPECT_EQ(widget(FormId::Form10), nullptr);
+    about->trigger();
+    QWidget* second = widget(FormId::Form10);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(UiTest, DescriptionBoxFollowsRealMouseMoves)
+{
+    ui::MainWindowView* main = startGame();
+    game().describeButton(2, "Поесть стоит 10$$$");
+    QPushButton* eat = main->button(2);
+    QTest::mouseMove(eat, eat->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(main->descriptionBox()->toPlainText(), QStringLiteral("Поесть стоит 10$$$"));
+
+    // The empty part of a frame leaves the text.
+    auto* frame = main->findChild<QGroupBox*>(QStringLiteral("Frame10"));
+    QTest::mouseMove(frame, QPoint(frame->width() - 5, frame->height() - 5));
+    QApplication::processEvents();
+    EXPECT_EQ(main->descriptionBox()->toPlainText(), QStringLiteral("Поесть стоит 10$$$"));
+
+    // The bare window clears it.
+    QWidget* surface = main->surface();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, surface->height() - 5), surface->mapToGlobal(QPointF(5, surface->height() - 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    EXPECT_EQ(main->descriptionBox()->toPlainText(), QString());
+}
