@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/game_clock.h"
 #include "game/main_window.h"
+#include "side_windows/surprise_window.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ void InstallRules(Game& game)
 {
     game.addSubsystem<MainWindow>();
     game.addSubsystem<GameClock>();
+    game.addSubsystem<side_windows::SurpriseWindow>();
 }
 
 }  // namespace game
