@@ -11,7 +11,7 @@ Pump::Pump(game::Game& game) : game_(game)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Pump::fire);
-    clock_.start();
+    elapsed_.start();
 }
 
 void Pump::reschedule()
@@ -23,12 +23,12 @@ void Pump::reschedule()
     const engine::Millis due = game_.scheduler().nextDue();
     if (due < 0) {
         timer_.stop();
-        lastReal_ = clock_.elapsed();
+        lastReal_ = realNow();
         return;
     }
     const engine::Millis now = game_.scheduler().now();
     // Real time already spent since the last advance counts towards the wait.
-    const engine::Millis spent = clock_.elapsed() - lastReal_;
+    const engine::Millis spent = realNow() - lastReal_;
     planned_ = std::max<engine::Millis>(0, due - now);
     timer_.start(static_cast<int>(std::clamp<engine::Millis>(planned_ - spent, 0, 1 << 30)));
 }
@@ -37,13 +37,19 @@ void Pump::fire()
 {
     if (frozen_ || game_.busy() || game_.ended())
         return;
-    const engine::Millis real = clock_.elapsed();
+    const engine::Millis real = realNow();
     engine::Millis delta = real - lastReal_;
     lastReal_ = real;
     if (delta > planned_ + StallMs)
         delta = planned_;  // a stall: go on from the present
     game_.advanceTo(game_.scheduler().now() + delta);
     reschedule();
+}
+
+void Pump::setClock(std::function<engine::Millis()> clock)
+{
+    clock_ = std::move(clock);
+    lastReal_ = realNow();
 }
 
 void Pump::freeze()
@@ -55,7 +61,7 @@ void Pump::freeze()
 void Pump::thaw()
 {
     frozen_ = false;
-    lastReal_ = clock_.elapsed();  // the time in the box is not caught up
+    lastReal_ = realNow();  // the time in the box is not caught up
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "engine/scheduler.h"
 
@@ -33,12 +34,20 @@ public:
     /// A delay longer than this beyond the planned one counts as a stall.
     static constexpr engine::Millis StallMs = 500;
 
-private:
+    /// Replaces the real clock (milliseconds since some start), for tests.
+    void setClock(std::function<engine::Millis()> clock);
+    /// What the timer does when it fires: advance game time by the real time
+    /// that passed.
     void fire();
+    bool waiting() const { return timer_.isActive(); }
+
+private:
+    engine::Millis realNow() const { return clock_ ? clock_() : elapsed_.elapsed(); }
 
     game::Game& game_;
     QTimer timer_;
-    QElapsedTimer clock_;
+    QElapsedTimer elapsed_;
+    std::function<engine::Millis()> clock_;
     engine::Millis lastReal_ = 0;
     engine::Millis planned_ = 0;
     bool frozen_ = false;
