@@ -30,7 +30,11 @@ void Pump::reschedule()
     // Real time already spent since the last advance counts towards the wait.
     const engine::Millis spent = realNow() - lastReal_;
     planned_ = std::max<engine::Millis>(0, due - now);
-    timer_.start(static_cast<int>(std::clamp<engine::Millis>(planned_ - spent, 0, 1 << 30)));
+    // Ticks that fall due within one wake-up are fired together, in their
+    // order, so a 10 ms timer does not wake the machine a hundred times a
+    // second.
+    const engine::Millis wait = std::max(planned_ - spent, WakeSpacingMs - spent);
+    timer_.start(static_cast<int>(std::clamp<engine::Millis>(wait, 0, 1 << 30)));
 }
 
 void Pump::fire()
@@ -40,7 +44,7 @@ void Pump::fire()
     const engine::Millis real = realNow();
     engine::Millis delta = real - lastReal_;
     lastReal_ = real;
-    if (delta > planned_ + StallMs)
+    if (delta > std::max(planned_, WakeSpacingMs) + StallMs)
         delta = planned_;  // a stall: go on from the present
     game_.advanceTo(game_.scheduler().now() + delta);
     reschedule();

@@ -33,6 +33,8 @@ public:
 
     /// A delay longer than this beyond the planned one counts as a stall.
     static constexpr engine::Millis StallMs = 500;
+    /// The shortest real time between two wake-ups.
+    static constexpr engine::Millis WakeSpacingMs = 40;
 
     /// Replaces the real clock (milliseconds since some start), for tests.
     void setClock(std::function<engine::Millis()> clock);
