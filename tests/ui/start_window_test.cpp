@@ -64,3 +64,21 @@ TEST_F(UiTest, DescriptionBoxFollowsRealMouseMoves)
     QApplication::sendEvent(surface, &move);
     EXPECT_EQ(main->descriptionBox()->toPlainText(), QString());
 }
+
+TEST_F(UiTest, WindowsWithoutACloseBoxIgnoreACloseRequest)
+{
+    QWidget* start = widget(FormId::Form15);
+    EXPECT_FALSE(start->close());
+    QApplication::processEvents();
+    EXPECT_EQ(widget(FormId::Form15), start);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(game().ended());
+}
+
+TEST_F(UiTest, TheMainWindowsCloseBoxEndsTheGame)
+{
+    ui::MainWindowView* main = startGame();
+    main->close();
+    EXPECT_TRUE(game().ended());
+    EXPECT_FALSE(main->isVisible());
+}
