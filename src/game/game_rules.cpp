@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/game_clock.h"
 #include "game/main_window.h"
+#include "shop/hardware_shop.h"
 #include "side_windows/surprise_window.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void InstallRules(Game& game)
     game.addSubsystem<MainWindow>();
     game.addSubsystem<GameClock>();
     game.addSubsystem<side_windows::SurpriseWindow>();
+    game.addSubsystem<shop::HardwareShop>();
 }
 
 }  // namespace game
