@@ -2,6 +2,8 @@
 #include "game/game_clock.h"
 #include "game/main_window.h"
 #include "shop/hardware_shop.h"
+#include "side_windows/bank_window.h"
+#include "side_windows/casino_window.h"
 #include "side_windows/surprise_window.h"
 
 namespace game {
@@ -12,6 +14,8 @@ void InstallRules(Game& game)
     game.addSubsystem<GameClock>();
     game.addSubsystem<side_windows::SurpriseWindow>();
     game.addSubsystem<shop::HardwareShop>();
+    game.addSubsystem<side_windows::CasinoWindow>();
+    game.addSubsystem<side_windows::BankWindow>();
 }
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include "ui/bank_window_view.h"
+#include "ui/casino_window_view.h"
 #include "ui/main_window_view.h"
 #include "ui/small_windows.h"
 #include "ui/views.h"
@@ -12,6 +14,8 @@ void AddAllViews(Views& views)
     views.add(FormId::Form1, [](game::Game& g) { return new MainWindowView(g); });
     views.add(FormId::Form10, [](game::Game& g) { return new AboutWindowView(g); });
     views.add(FormId::Form11, [](game::Game& g) { return new AimWindowView(g); });
+    views.add(FormId::Form7, [](game::Game& g) { return new CasinoWindowView(g); });
+    views.add(FormId::Form9, [](game::Game& g) { return new BankWindowView(g); });
 }
 
 }  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/form_view.h"
+
+class QLineEdit;
+
+namespace ui {
+
+/// The bank window Form9: the balance (not editable), the deposit and
+/// withdrawal boxes with their buttons, "Выход " and the rule text.
+class BankWindowView : public FormView {
+    Q_OBJECT
+public:
+    explicit BankWindowView(game::Game& game);
+    void sync() override;
+
+private:
+    QLineEdit* balance_ = nullptr;
+    QLineEdit* deposit_ = nullptr;
+    QLineEdit* withdrawal_ = nullptr;
+};
+
+}  // namespace ui
