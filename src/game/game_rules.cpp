@@ -2,6 +2,9 @@
 #include "game/game_clock.h"
 #include "game/main_window.h"
 #include "shop/hardware_shop.h"
+#include "shop/installers.h"
+#include "shop/study.h"
+#include "shop/systems_shop.h"
 #include "side_windows/bank_window.h"
 #include "side_windows/casino_window.h"
 #include "side_windows/surprise_window.h"
@@ -16,6 +19,9 @@ void InstallRules(Game& game)
     game.addSubsystem<shop::HardwareShop>();
     game.addSubsystem<side_windows::CasinoWindow>();
     game.addSubsystem<side_windows::BankWindow>();
+    game.addSubsystem<shop::Installers>();
+    game.addSubsystem<shop::SystemsShop>();
+    game.addSubsystem<shop::Study>();
 }
 
 }  // namespace game

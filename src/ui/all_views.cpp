@@ -1,5 +1,6 @@
 #include "ui/bank_window_view.h"
 #include "ui/casino_window_view.h"
+#include "ui/installer_window.h"
 #include "ui/main_window_view.h"
 #include "ui/small_windows.h"
 #include "ui/views.h"
@@ -16,6 +17,8 @@ void AddAllViews(Views& views)
     views.add(FormId::Form11, [](game::Game& g) { return new AimWindowView(g); });
     views.add(FormId::Form7, [](game::Game& g) { return new CasinoWindowView(g); });
     views.add(FormId::Form9, [](game::Game& g) { return new BankWindowView(g); });
+    for (FormId installer : {FormId::Form3, FormId::Form4, FormId::Form6})
+        views.add(installer, [installer](game::Game& g) { return new InstallerWindowView(g, installer); });
 }
 
 }  // namespace ui

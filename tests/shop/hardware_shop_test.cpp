@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/numbers.h"
 #include "shop/hardware_table.h"
-#include "support/game_fixture.h"
+#include "shop/shop_fixture.h"
 
 using game::GameState;
 using shop::Hardware;
 using shop::HardwareParts;
 using shop::Part;
-using testing_support::GameTest;
+using testing_support::ShopTest;
 
 namespace {
 
-class HardwareShopTest : public GameTest {
+class HardwareShopTest : public ShopTest {
 protected:
-    double money() { return *engine::ParseNumber(state().money); }
     void hoverAndClick(const std::string& button)
     {
         hover(button);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 
+#include "shop/shop_fixture.h"
 #include "shop/requirements.h"
 #include "support/game_fixture.h"
 
@@ -20,33 +20,13 @@ Message Info(const char* text) { return {text, "Suck", MessageStyle::Information
 Message Critical(const char* text) { return {text, "Suck", MessageStyle::Critical}; }
 Message Untitled(const char* text) { return {text, "", MessageStyle::Plain}; }
 
-/// Sets the eight parts that the computer tests read, in the order processor,
-/// hard disk, monitor, sound card, video card, CD-ROM, modem, RAM.
-void SetComputer(GameState& s, const std::array<const char*, 8>& parts)
-{
-    std::string GameState::*const fields[] = {&GameState::processor, &GameState::hardDisk, &GameState::monitor,
-                                              &GameState::soundCard, &GameState::videoCard, &GameState::cdRom,
-                                              &GameState::modem,     &GameState::ram};
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        s.*fields[i] = parts[i];
-}
+using testing_support::FirstTierComputer;
 
 /// Every part at its top tier, "Windows 2000", English learned.
 void TopComputer(GameState& s)
 {
-    SetComputer(s, {"У вас Pentium III", "У вас 50gb", "У вас ж/к", "У вас 126hz", "У вас 32mb", "У вас 56x",
-                    "У вас 56kb", "У вас 126mb"});
-    s.printer = "У вас универсальный";
-    s.scanner = "У вас универсальный";
-    s.operatingSystem = "Windows 2000";
+    testing_support::TopComputer(s);
     s.englishButton.enabled = false;
-}
-
-/// The cheapest computer: every part at its first tier.
-void FirstTierComputer(GameState& s)
-{
-    SetComputer(s, {"У вас 486", "У вас 500mb", "У вас ч/б", "У вас 8hz", "У вас 2mb", "У вас 4x", "У вас 9kb",
-                    "У вас 8mb"});
 }
 
 class RequirementsTest : public GameTest {
