@@ -8,6 +8,8 @@
 #include "side_windows/bank_window.h"
 #include "side_windows/casino_window.h"
 #include "side_windows/surprise_window.h"
+#include "side_windows/download.h"
+#include "side_windows/internet.h"
 
 namespace game {
 
@@ -22,6 +24,8 @@ void InstallRules(Game& game)
     game.addSubsystem<shop::Installers>();
     game.addSubsystem<shop::SystemsShop>();
     game.addSubsystem<shop::Study>();
+    game.addSubsystem<side_windows::Internet>();
+    game.addSubsystem<side_windows::Download>();
 }
 
 }  // namespace game
