@@ -1,6 +1,9 @@
 #include "ui/bank_window_view.h"
 #include "ui/casino_window_view.h"
 #include "ui/installer_window.h"
+#include "ui/connection_window_view.h"
+#include "ui/download_window_view.h"
+#include "ui/internet_window_view.h"
 #include "ui/main_window_view.h"
 #include "ui/small_windows.h"
 #include "ui/views.h"
@@ -19,6 +22,9 @@ void AddAllViews(Views& views)
     views.add(FormId::Form9, [](game::Game& g) { return new BankWindowView(g); });
     for (FormId installer : {FormId::Form3, FormId::Form4, FormId::Form6})
         views.add(installer, [installer](game::Game& g) { return new InstallerWindowView(g, installer); });
+    views.add(FormId::Form12, [](game::Game& g) { return new ConnectionWindowView(g); });
+    views.add(FormId::Form14, [](game::Game& g) { return new InternetWindowView(g); });
+    views.add(FormId::Form13, [](game::Game& g) { return new DownloadWindowView(g); });
 }
 
 }  // namespace ui
