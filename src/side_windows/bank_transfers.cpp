@@ -1,6 +1,7 @@
 #include "side_windows/bank_transfers.h"
 
 #include "engine/numbers.h"
+#include "side_windows/typed_amount.h"
 
 namespace side_windows {
 
@@ -36,11 +37,9 @@ void TransferFromBank(game::Game& game, const InternetWindow& window, int row)
         caughtByTheFbi(game);
     if (levelFails(s.graphicsLevel, bank.graphicsMinimum, bank.levelsExactly))
         caughtByTheFbi(game);
-    const std::optional<double> amount = engine::ParseNumber(window.amounts[row]);
-    if (!amount) {
-        game.showMessage("Сумма перевода не является числом", "Sorry..", engine::MessageStyle::Information);
+    const std::optional<double> amount = ReadTypedAmount(game, window.amounts[row]);
+    if (!amount)
         return;
-    }
     if (*amount > bank.limit)
         caughtByTheFbi(game);
     if (*amount <= 0)

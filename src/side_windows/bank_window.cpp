@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/numbers.h"
+#include "side_windows/typed_amount.h"
 
 namespace side_windows {
 
@@ -63,11 +64,9 @@ void BankWindow::DepositMoney()
 void BankWindow::WithdrawMoney()
 {
     BankState& bank = *form_.get();
-    const std::optional<double> amount = engine::ParseNumber(bank.withdrawalText);
-    if (!amount) {
-        game_.showMessage("Сумма должна быть числом", "Suck", MessageStyle::Critical);
+    const std::optional<double> amount = ReadTypedAmount(game_, bank.withdrawalText);
+    if (!amount)
         return;
-    }
     setBalance(NumberOrZero(bank.balance) - *amount);
     game_.addMoney(*amount);
 }

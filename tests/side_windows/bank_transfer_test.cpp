@@ -101,6 +101,6 @@ TEST_F(BankPageTest, AnAmountThatIsNoNumberIsRefusedWithoutEndingTheGame)
         EXPECT_FALSE(game.ended());
         EXPECT_EQ(state().money, "200");
         ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_EQ(platform.messages[0].text, "Сумма перевода не является числом");
+        EXPECT_EQ(platform.messages[0].text, "Сумма должна быть числом");
     }
 }

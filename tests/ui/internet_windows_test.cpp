@@ -129,7 +129,7 @@ TEST_F(InternetWindowsTest, TypedAmountsReachTheirTransfer)
     QTest::keyClicks(box, QStringLiteral("abc"));
     clickOn(control(FormId::Form14, "Command1"));
     EXPECT_FALSE(game().ended());
-    EXPECT_EQ(platform.texts(), (std::vector<std::string>{"Сумма перевода не является числом"}));
+    EXPECT_EQ(platform.texts(), (std::vector<std::string>{"Сумма должна быть числом"}));
 
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("12.5"));
