@@ -1,6 +1,7 @@
 #include "side_windows/bank_transfers.h"
 
 #include "engine/numbers.h"
+#include "shop/names.h"
 #include "side_windows/typed_amount.h"
 
 namespace side_windows {
@@ -31,7 +32,7 @@ void TransferFromBank(game::Game& game, const InternetWindow& window, int row)
 {
     const BankRow& bank = BankRows[row];
     const game::GameState& s = game.state();
-    if (s.englishLearned != "Да")
+    if (s.englishLearned != shop::Yes)
         caughtByTheFbi(game);
     if (levelFails(s.programmingLevel, bank.programmingMinimum, bank.levelsExactly))
         caughtByTheFbi(game);

@@ -1,8 +1,7 @@
 #include "side_windows/internet.h"
 
-#include <string_view>
-
 #include "engine/numbers.h"
+#include "shop/names.h"
 #include "side_windows/bank_transfers.h"
 #include "side_windows/progress_bar.h"
 
@@ -10,11 +9,10 @@ namespace side_windows {
 
 using engine::NumberOrZero;
 using game::FormId;
+using shop::Windows2000;
+using shop::Windows98;
 
 namespace {
-
-constexpr std::string_view Windows98 = "Windows 98";
-constexpr std::string_view Windows2000 = "Windows 2000";
 
 /// The controls of each page of the Internet window; a control of a hidden
 /// page takes no input.
