@@ -3,6 +3,7 @@
 #include "game/main_window.h"
 #include "shop/hardware_shop.h"
 #include "shop/installers.h"
+#include "shop/jobs.h"
 #include "shop/study.h"
 #include "shop/systems_shop.h"
 #include "side_windows/bank_window.h"
@@ -26,6 +27,7 @@ void InstallRules(Game& game)
     game.addSubsystem<shop::Study>();
     game.addSubsystem<side_windows::Internet>();
     game.addSubsystem<side_windows::Download>();
+    game.addSubsystem<shop::Career>();
 }
 
 }  // namespace game

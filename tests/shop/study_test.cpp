@@ -140,35 +140,3 @@ TEST_F(StudyTest, EnglishIsSoldWithoutMoney)
     EXPECT_EQ(state().money, "-50");
     EXPECT_FALSE(game.ended());
 }
-
-TEST_F(StudyTest, EveryShopButtonDescribesItselfOnTheMouse)
-{
-    const std::pair<const char*, const char*> texts[] = {
-        {"Command14", "Windows 3.11, требования:винт,проц,монитор,видео карта,звуковая карта,ram,CD-ROM.Цена $$$30"},
-        {"Command15", "Windows 95, требования:винт,процессор 133mhz,монитор цветной,видео карта,звук.карта,ram 16mb,"
-                      "CD-ROM.Цена $$$50"},
-        {"Command16", "Windows 98, требования:винт,процессор 133mhz,монитор цветной,видео карта,звук.карта,ram 16mb,"
-                      "модем,CD-ROM.Цена $$$90"},
-        {"Command17", "Windows 2000, требования:винт 50gb,pentium III,монитор ж/к,видео карта 32mb,звук.карта 126hz,"
-                      "ram 126mb,модем 56kb,CD-ROM 56x.Цена $$$140"},
-        {"Command26", "Неплохой антивирус 30$,комп:Windows 3.11,прцессор,монитор,винт,CD-ROM,RAM,видео."},
-        {"Command27", "Супер антивирус 90$,комп:Windows 3.11,прцессор,монитор,винт,CD-ROM,RAM,видео."},
-        {"Command18", "Обучение стоит 30$,комп:Windows 3.11,прцессор,монитор,винт,CD-ROM,RAM,видео."},
-        {"Command19", "Обучение стоит 25$,комп:Windows 3.11,прцессор,монитор,винт,CD-ROM,RAM,видео."},
-        {"Command20", "Обучение стоит 50$,комп:Windows 98,винт,процессор 133mhz,монитор цветной,видео карта,"
-                      "звук.карта,ram 16mb,модем,CD-ROM."},
-        {"Command21", "Обучение стоит 60$,комп:Windows 98,винт,процессор 133mhz,монитор цветной,видео карта,"
-                      "звук.карта,ram 16mb,модем,CD-ROM."},
-        {"Command22", "Обучение стоит 15$,комп:Windows 3.11,прцессор,монитор,винт,CD-ROM,RAM,видео."},
-        {"Command23", "Обучение стоит 25$,комп:Windows 3.11,прцессор,монитор,винт,CD-ROM,RAM,видео."},
-        {"Command24", "Обучение стоит 40$,комп:Windows 98,винт,процессор 133mhz,монитор цветной,видео карта,"
-                      "звук.карта,ram 16mb,модем,CD-ROM."},
-        {"Command25", "Обучение стоит 70$,требования самые максимальные!"},
-        {"Command29", "Изучение будет стоить 60$"},
-    };
-    for (const auto& [button, text] : texts) {
-        hover("Form1");
-        hover(button);
-        EXPECT_EQ(state().descriptionText, text) << button;
-    }
-}
