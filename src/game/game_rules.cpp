@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/game_clock.h"
 #include "game/main_window.h"
+#include "saved_games/save_load.h"
 #include "shop/hardware_shop.h"
 #include "shop/installers.h"
 #include "shop/jobs.h"
@@ -28,6 +29,7 @@ void InstallRules(Game& game)
     game.addSubsystem<side_windows::Internet>();
     game.addSubsystem<side_windows::Download>();
     game.addSubsystem<shop::Career>();
+    game.addSubsystem<saved_games::ModSaveLoad>();
 }
 
 }  // namespace game

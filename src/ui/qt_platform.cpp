@@ -19,7 +19,7 @@ constexpr qint64 BeepSpacingMs = 120;
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform(QString saveFolder) : saveFolder_(std::move(saveFolder)) {}
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::setBoxHooks(std::function<void()> opened, std::function<void()> closed)
@@ -70,9 +70,10 @@ void QtPlatform::playSound()
     sound_->play();
 }
 
-QString QtPlatform::saveFilePath()
+QString QtPlatform::saveFilePath() const
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("SaveData.txt"));
+    const QString folder = saveFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : saveFolder_;
+    return QDir(folder).filePath(QStringLiteral("SaveData.txt"));
 }
 
 std::optional<std::string> QtPlatform::readSaveFile()
@@ -88,7 +89,10 @@ std::optional<std::string> QtPlatform::readSaveFile()
 
 bool QtPlatform::writeSaveFile(std::string_view bytes)
 {
+    // Written beside the save and renamed over it only when complete; never
+    // written in place, so a failed save leaves the earlier one whole.
     QSaveFile file(saveFilePath());
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {

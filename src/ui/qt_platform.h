@@ -15,7 +15,9 @@ namespace ui {
 /// explosion sound, the save file beside the program and the settings.
 class QtPlatform : public engine::Platform {
 public:
-    QtPlatform();
+    /// Keeps the save file in \a saveFolder; by default in the folder of the
+    /// program's own file.
+    explicit QtPlatform(QString saveFolder = {});
     ~QtPlatform() override;
 
     void showMessage(const engine::Message& message) override;
@@ -28,11 +30,11 @@ public:
     /// Called around every message box, so game time can stand still.
     void setBoxHooks(std::function<void()> opened, std::function<void()> closed);
 
-    /// The save file's path: "SaveData.txt" in the folder of the program's
-    /// own file.
-    static QString saveFilePath();
+    /// The save file's path: "SaveData.txt" in the save folder.
+    QString saveFilePath() const;
 
 private:
+    QString saveFolder_;
     std::function<void()> opened_;
     std::function<void()> closed_;
     QElapsedTimer sinceBeep_;

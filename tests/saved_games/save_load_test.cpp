@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "saved_games/save_line.h"
+#include "saved_games/save_load.h"
+#include "save_fixtures.h"
+#include "support/game_fixture.h"
+
+using engine::Message;
+using engine::MessageStyle;
+using game::FormId;
+using game::GameState;
+using saved_games::SaveRecord;
+using saved_games::TakeSaveRecord;
+using testing_support::SaveFixture;
+
+namespace {
+
+const Message Saved{"Game Saved", "Save...", MessageStyle::Information};
+const Message NotSaved{"Игра не сохранена!", "Save...", MessageStyle::Critical};
+const Message Loaded{"Load", "Load...", MessageStyle::Information};
+const Message NoSave{"У вас нет сохранённых игр!", "Sorry..", MessageStyle::Critical};
+
+/// What a load may change and must leave alone when it fails early: the 105
+/// values and when each running timer ticks next.
+struct Snapshot {
+    SaveRecord record;
+    std::vector<engine::Millis> due;
+
+    explicit Snapshot(const GameState& s) : record(TakeSaveRecord(s))
+    {
+        for (int n = 1; n <= GameState::TimerCount; ++n)
+            due.push_back(s.timer(n).enabled() ? s.timer(n).due() : -1);
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+SaveRecord newGameRecord() { return *saved_games::ParseSaveLine(SaveFixture("new_game.txt")); }
+
+/// The state of a game played for a while: parts, a system and an
+/// antivirus, two programming courses and "Paint" bought during a study,
+/// "Хакер" taken, the Internet gate stopped.
+void play(GameState& s)
+{
+    s.money = "1234";
+    s.eventDraw = "17";
+    s.hunger = "-4";
+    s.fun = "12";
+    s.processor = "У вас Pentium II";
+    s.hardDisk = "У вас 15gb";
+    s.monitor = "У вас 15''";
+    s.printer = "У вас струйный";
+    s.modem = "У вас 56kb";
+    s.operatingSystem = "Windows 98";
+    s.clockHour = "13";
+    s.clockMinutes = "40";
+    s.payText = "5$ в два часа";
+    s.jobTitle = "Хакер";
+    s.graphicsLevel = "1";
+    s.programmingLevel = "2";
+    s.englishLearned = "Да";
+    s.antivirus = "AVP 100";
+    s.day = "37";
+    s.studyTimer.setEnabled(true);
+    s.job2PayTimer.setEnabled(true);
+    s.internetGateTimer.setEnabled(false);
+    s.programmingCourse1Button.visible = false;
+    s.programmingCourse2Button.visible = false;
+    s.graphicsCourse1Button.visible = false;
+}
+
+class SaveLoadTest : public testing_support::GameTest {
+protected:
+    void save() { click("mnusave"); }
+    void load() { click("mnuload"); }
+    void loadFile(std::string bytes)
+    {
+        platform.saveFile = std::move(bytes);
+        load();
+    }
+    /// The last box shown, or an empty one.
+    Message lastBox() const { return platform.messages.empty() ? Message{} : platform.messages.back(); }
+};
+
+}  // namespace
+
+TEST_F(SaveLoadTest, ANewGameSavesItsLineByteForByte)
+{
+    save();
+    EXPECT_EQ(platform.saveFile, SaveFixture("new_game.txt"));
+    EXPECT_EQ(platform.messages, std::vector<Message>{Saved});
+}
+
+TEST_F(SaveLoadTest, APlayedGameSavesByteForByteAndLoadsBackAfterARestart)
+{
+    play(state());
+    save();
+    ASSERT_EQ(platform.saveFile, SaveFixture("played_game.txt"));
+    const SaveRecord played = TakeSaveRecord(state());
+
+    // The program starts anew; only the file is left.
+    testing_support::FakePlatform next;
+    next.saveFile = platform.saveFile;
+    game::Game restarted(next);
+    restarted.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
+    restarted.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});
+
+    EXPECT_EQ(next.messages, std::vector<Message>{Loaded});
+    const GameState& s = restarted.state();
+    EXPECT_EQ(TakeSaveRecord(s), played);
+    EXPECT_EQ(s.processor, "У вас Pentium II");
+    EXPECT_TRUE(s.studyTimer.enabled());
+    EXPECT_TRUE(s.job2PayTimer.enabled());
+    EXPECT_FALSE(s.internetGateTimer.enabled());
+    for (int n = 1; n <= GameState::ButtonCount; ++n) {
+        EXPECT_EQ(s.button(n).visible, n != 18 && n != 19 && n != 22) << "Command" << n;
+        EXPECT_TRUE(s.button(n).enabled) << "Command" << n;
+    }
+    EXPECT_TRUE(restarted.form(FormId::Form1)->shown());
+}
+
+TEST_F(SaveLoadTest, PaintAloneHiddenComesBackAsCommand22Alone)
+{
+    state().graphicsCourse1Button.visible = false;
+    save();
+    testing_support::FakePlatform next;
+    next.saveFile = platform.saveFile;
+    game::Game restarted(next);
+    restarted.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
+    restarted.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});
+    for (int n = 1; n <= GameState::ButtonCount; ++n)
+        EXPECT_EQ(restarted.state().button(n).visible, n != 22) << "Command" << n;
+}
+
+TEST_F(SaveLoadTest, TwoSavesLeaveTheSecondLineAlone)
+{
+    save();
+    state().money = "250";
+    save();
+    const std::string file = *platform.saveFile;
+    EXPECT_EQ(file.find("\r\n"), file.size() - 2);
+    EXPECT_NE(file.find("\"250\""), std::string::npos);
+    EXPECT_EQ(platform.messages, (std::vector<Message>{Saved, Saved}));
+}
+
+TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave)
+{
+    save();
+    const std::string earlier = *platform.saveFile;
+    state().money = "5";
+    platform.failWrites = true;
+    save();
+    EXPECT_EQ(platform.saveFile, earlier);
+    EXPECT_EQ(lastBox(), NotSaved);
+}
+
+namespace {
+
+/// The new game's line with the first \a from replaced by \a to.
+std::string newGameWith(const std::string& from, const std::string& to)
+{
+    std::string line = SaveFixture("new_game.txt");
+    const std::size_t at = line.find(from);
+    if (at == std::string::npos)
+        throw std::invalid_argument("not in the new game's line: " + from);
+    return line.replace(at, from.size(), to);
+}
+
+/// The first \a count fields of the new game's line, ended by CR LF.
+std::string firstFields(int count)
+{
+    const std::string line = SaveFixture("new_game.txt");
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i)
+        end = line.find(',', end + 1);
+    return line.substr(0, end) + "\r\n";
+}
+
+struct RefusedFile {
+    const char* name;
+    std::optional<std::string> bytes;
+};
+
+void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.name; }
+
+}  // namespace
+
+// A file that the loader cannot use whole changes nothing.
+class RefusedFileTest : public SaveLoadTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFileTest, ShowsTheFailureBoxAndChangesNothing)
+{
+    play(state());
+    advance(1234);
+    const Snapshot before(state());
+    platform.saveFile = GetParam().bytes;
+    load();
+    EXPECT_EQ(platform.messages, std::vector<Message>{NoSave});
+    EXPECT_TRUE(Snapshot(state()) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(RefusedFile{"NoFile", std::nullopt}, RefusedFile{"Empty", ""},
+                      RefusedFile{"Fields104", firstFields(104)}, RefusedFile{"Fields55", firstFields(55)},
+                      RefusedFile{"MoneyAWord", newGameWith("\"200\"", "\"\xE4\xE2\xE5\xF1\xF2\xE8\"")},
+                      RefusedFile{"HungerTwoNumbers", newGameWith("\"20\"", "\"1 2\"")},
+                      RefusedFile{"DayEmpty", newGameWith("\"1\",#FALSE#", "\"\",#FALSE#")},
+                      RefusedFile{"HourNan", newGameWith("\"0\",\"0\"", "\"nan\",\"0\"")},
+                      RefusedFile{"LevelInf", newGameWith("\"0\",\"0\",\"\xCD", "\"0\",\"inf\",\"\xCD")},
+                      RefusedFile{"DamagedByte", newGameWith("\"-\"", "\"\x98\"")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveLoadTest, AQuotedCaptionAt56AppliesTheCaptionsAndNoFlag)
+{
+    play(state());
+    const Snapshot before(state());
+    loadFile(newGameWith("\"1\",#FALSE#", "\"1\",\"\xCF\xF0\xEE\xF6\xE5\xF1\xF1\xEE\xF0\""));
+    EXPECT_EQ(platform.messages, std::vector<Message>{NoSave});
+    const SaveRecord after = TakeSaveRecord(state());
+    const SaveRecord newGame = newGameRecord();
+    for (int i = 0; i < 55; ++i)
+        EXPECT_EQ(after[i], newGame[i]) << "position " << i + 1;
+    EXPECT_TRUE(Snapshot(state()).due == before.due);
+    for (int i = 55; i < 105; ++i)
+        EXPECT_EQ(after[i], before.record[i]) << "position " << i + 1;
+}
+
+TEST_F(SaveLoadTest, AFlagTrueFailsThereWithTheEarlierFlagsApplied)
+{
+    play(state());
+    for (int n : {3, 4, 5, 6})
+        state().button(n).visible = false;
+    // Position 75, the flag of Command6, reads "True".
+    std::string line = SaveFixture("new_game.txt");
+    std::size_t at = 0;
+    for (int i = 0; i < 74; ++i)
+        at = line.find(',', at) + 1;
+    line.replace(at, 6, "True");
+    loadFile(line);
+
+    EXPECT_EQ(platform.messages, std::vector<Message>{NoSave});
+    const GameState& s = state();
+    EXPECT_EQ(s.money, "200");
+    EXPECT_FALSE(s.studyTimer.enabled());
+    EXPECT_TRUE(s.internetGateTimer.enabled());
+    EXPECT_TRUE(s.job2Button.visible && s.processorButton.visible && s.hardDiskButton.visible);
+    EXPECT_FALSE(s.printerButton.visible);
+    EXPECT_FALSE(s.programmingCourse1Button.visible);
+}
+
+TEST_F(SaveLoadTest, MoreThan105FieldsLoadAsTheFirst105)
+{
+    play(state());
+    std::string line = SaveFixture("new_game.txt");
+    line.insert(line.size() - 2, ",\"extra\",#FALSE#,\x98");
+    loadFile(line);
+    EXPECT_EQ(platform.messages, std::vector<Message>{Loaded});
+    EXPECT_EQ(TakeSaveRecord(state()), newGameRecord());
+}
+
+TEST_F(SaveLoadTest, AfterAFailedLoadSavingAndLoadingWork)
+{
+    loadFile("garbage");
+    state().money = "321";
+    save();
+    state().money = "0";
+    load();
+    EXPECT_EQ(state().money, "321");
+    EXPECT_EQ(platform.messages, (std::vector<Message>{NoSave, Saved, Loaded}));
+}
+
+TEST_F(SaveLoadTest, TimersTakeTheirFlagsFromTheFileUnderTheTimerRule)
+{
+    // The running game: "Щегол" pays since 1000, "Хакер" since 2000, no study.
+    advance(1000);
+    state().job1PayTimer.setEnabled(true);
+    advance(1000);
+    state().job2PayTimer.setEnabled(true);
+    state().studyProgress = 37;
+    advance(500);
+    loadFile(SaveFixture("played_game.txt"));  // Timer1 off, Timer6 and Timer10 on
+
+    const GameState& s = state();
+    EXPECT_FALSE(s.job1PayTimer.enabled());
+    EXPECT_TRUE(s.job2PayTimer.enabled());
+    EXPECT_EQ(s.job2PayTimer.due(), 5000) << "a running countdown goes on";
+    EXPECT_TRUE(s.studyTimer.enabled());
+    EXPECT_EQ(s.studyTimer.due(), 3500) << "a stopped timer starts now";
+    EXPECT_EQ(s.studyProgress, 37);
+    EXPECT_FALSE(s.internetGateTimer.enabled());
+
+    // A game saved without a study stops a running one.
+    loadFile(SaveFixture("new_game.txt"));
+    EXPECT_FALSE(s.studyTimer.enabled());
+    EXPECT_FALSE(s.job2PayTimer.enabled());
+    EXPECT_EQ(s.studyProgress, 37);
+}
+
+TEST_F(SaveLoadTest, ALoadLeavesUsabilityTheDescriptionBoxTheBarAndOtherWindows)
+{
+    state().processorButton.enabled = false;
+    state().englishButton.enabled = false;
+    state().descriptionText = "Купить P133, 30$";
+    state().studyProgress = 12;
+    click("mnuaboutprog");
+    loadFile(SaveFixture("played_game.txt"));
+
+    EXPECT_EQ(lastBox(), Loaded);
+    const GameState& s = state();
+    for (int n = 1; n <= GameState::ButtonCount; ++n)
+        EXPECT_EQ(s.button(n).enabled, n != 4 && n != 29) << "Command" << n;
+    EXPECT_EQ(s.descriptionText, "Купить P133, 30$");
+    EXPECT_EQ(s.studyProgress, 12);
+    EXPECT_TRUE(game.form(FormId::Form10)->shown());
+}
