@@ -1,5 +1,7 @@
 // Saving and loading a played game: the line alone (state <-> text) and
-// through the save file on disk.
+// through the save file. A save through the file waits for the disk to hold
+// it (the save file's sync before its rename), so its real time is mostly
+// the disk's; with TMPDIR on a memory file system it is the program's own.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,7 @@
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "support/fake_platform.h"
+#include "support/played_game.h"
 #include "ui/qt_platform.h"
 
 namespace {
@@ -19,21 +22,11 @@ public:
     void showMessage(const engine::Message&) override {}
 };
 
-/// A started game with its longest texts in place, as a played game has them.
+/// A started game in the state of a game played for a while.
 void startPlayed(game::Game& game)
 {
     game.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
-    game::GameState& s = game.state();
-    s.money = "123456";
-    s.processor = "У вас Pentium III";
-    s.scanner = "У вас со слайд адаптером";
-    s.printer = "У вас универсальный";
-    s.operatingSystem = "Windows 2000";
-    s.payText = "30$ в два часа";
-    s.jobTitle = "Супер Хакер";
-    s.englishLearned = "Да";
-    s.job4PayTimer.setEnabled(true);
-    s.programmingCourse1Button.visible = false;
+    testing_support::PlayAWhile(game.state());
 }
 
 void SaveLine(benchmark::State& bench)
@@ -70,7 +63,7 @@ void SaveThroughFile(benchmark::State& bench)
     for (auto _ : bench)
         saved_games::WriteSaveFile(game);
 }
-BENCHMARK(SaveThroughFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveThroughFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void LoadThroughFile(benchmark::State& bench)
 {
@@ -82,7 +75,7 @@ void LoadThroughFile(benchmark::State& bench)
     for (auto _ : bench)
         saved_games::ReadSaveFile(game);
 }
-BENCHMARK(LoadThroughFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadThroughFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "saved_games/save_load.h"
 #include "save_fixtures.h"
 #include "support/game_fixture.h"
+#include "support/played_game.h"
 
 using engine::Message;
 using engine::MessageStyle;
@@ -16,6 +17,7 @@ using game::FormId;
 using game::GameState;
 using saved_games::SaveRecord;
 using saved_games::TakeSaveRecord;
+using testing_support::PlayAWhile;
 using testing_support::SaveFixture;
 
 namespace {
@@ -41,37 +43,18 @@ struct Snapshot {
 
 SaveRecord newGameRecord() { return *saved_games::ParseSaveLine(SaveFixture("new_game.txt")); }
 
-/// The state of a game played for a while: parts, a system and an
-/// antivirus, two programming courses and "Paint" bought during a study,
-/// "Хакер" taken, the Internet gate stopped.
-void play(GameState& s)
-{
-    s.money = "1234";
-    s.eventDraw = "17";
-    s.hunger = "-4";
-    s.fun = "12";
-    s.processor = "У вас Pentium II";
-    s.hardDisk = "У вас 15gb";
-    s.monitor = "У вас 15''";
-    s.printer = "У вас струйный";
-    s.modem = "У вас 56kb";
-    s.operatingSystem = "Windows 98";
-    s.clockHour = "13";
-    s.clockMinutes = "40";
-    s.payText = "5$ в два часа";
-    s.jobTitle = "Хакер";
-    s.graphicsLevel = "1";
-    s.programmingLevel = "2";
-    s.englishLearned = "Да";
-    s.antivirus = "AVP 100";
-    s.day = "37";
-    s.studyTimer.setEnabled(true);
-    s.job2PayTimer.setEnabled(true);
-    s.internetGateTimer.setEnabled(false);
-    s.programmingCourse1Button.visible = false;
-    s.programmingCourse2Button.visible = false;
-    s.graphicsCourse1Button.visible = false;
-}
+/// The program started anew with only the save file left: the game started
+/// and loaded from the file.
+struct Restarted {
+    explicit Restarted(std::optional<std::string> file) : game(platform)
+    {
+        platform.saveFile = std::move(file);
+        game.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
+        game.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});
+    }
+    testing_support::FakePlatform platform;
+    game::Game game;
+};
 
 class SaveLoadTest : public testing_support::GameTest {
 protected:
@@ -97,20 +80,14 @@ TEST_F(SaveLoadTest, ANewGameSavesItsLineByteForByte)
 
 TEST_F(SaveLoadTest, APlayedGameSavesByteForByteAndLoadsBackAfterARestart)
 {
-    play(state());
+    PlayAWhile(state());
     save();
     ASSERT_EQ(platform.saveFile, SaveFixture("played_game.txt"));
     const SaveRecord played = TakeSaveRecord(state());
 
-    // The program starts anew; only the file is left.
-    testing_support::FakePlatform next;
-    next.saveFile = platform.saveFile;
-    game::Game restarted(next);
-    restarted.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
-    restarted.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});
-
-    EXPECT_EQ(next.messages, std::vector<Message>{Loaded});
-    const GameState& s = restarted.state();
+    const Restarted next(platform.saveFile);
+    EXPECT_EQ(next.platform.messages, std::vector<Message>{Loaded});
+    const GameState& s = next.game.state();
     EXPECT_EQ(TakeSaveRecord(s), played);
     EXPECT_EQ(s.processor, "У вас Pentium II");
     EXPECT_TRUE(s.studyTimer.enabled());
@@ -120,20 +97,16 @@ TEST_F(SaveLoadTest, APlayedGameSavesByteForByteAndLoadsBackAfterARestart)
         EXPECT_EQ(s.button(n).visible, n != 18 && n != 19 && n != 22) << "Command" << n;
         EXPECT_TRUE(s.button(n).enabled) << "Command" << n;
     }
-    EXPECT_TRUE(restarted.form(FormId::Form1)->shown());
+    EXPECT_TRUE(next.game.form(FormId::Form1)->shown());
 }
 
 TEST_F(SaveLoadTest, PaintAloneHiddenComesBackAsCommand22Alone)
 {
     state().graphicsCourse1Button.visible = false;
     save();
-    testing_support::FakePlatform next;
-    next.saveFile = platform.saveFile;
-    game::Game restarted(next);
-    restarted.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
-    restarted.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});
+    const Restarted next(platform.saveFile);
     for (int n = 1; n <= GameState::ButtonCount; ++n)
-        EXPECT_EQ(restarted.state().button(n).visible, n != 22) << "Command" << n;
+        EXPECT_EQ(next.game.state().button(n).visible, n != 22) << "Command" << n;
 }
 
 TEST_F(SaveLoadTest, TwoSavesLeaveTheSecondLineAlone)
@@ -194,7 +167,7 @@ class RefusedFileTest : public SaveLoadTest, public ::testing::WithParamInterfac
 
 TEST_P(RefusedFileTest, ShowsTheFailureBoxAndChangesNothing)
 {
-    play(state());
+    PlayAWhile(state());
     advance(1234);
     const Snapshot before(state());
     platform.saveFile = GetParam().bytes;
@@ -217,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveLoadTest, AQuotedCaptionAt56AppliesTheCaptionsAndNoFlag)
 {
-    play(state());
+    PlayAWhile(state());
     const Snapshot before(state());
     loadFile(newGameWith("\"1\",#FALSE#", "\"1\",\"\xCF\xF0\xEE\xF6\xE5\xF1\xF1\xEE\xF0\""));
     EXPECT_EQ(platform.messages, std::vector<Message>{NoSave});
@@ -232,7 +205,7 @@ TEST_F(SaveLoadTest, AQuotedCaptionAt56AppliesTheCaptionsAndNoFlag)
 
 TEST_F(SaveLoadTest, AFlagTrueFailsThereWithTheEarlierFlagsApplied)
 {
-    play(state());
+    PlayAWhile(state());
     for (int n : {3, 4, 5, 6})
         state().button(n).visible = false;
     // Position 75, the flag of Command6, reads "True".
@@ -255,7 +228,7 @@ TEST_F(SaveLoadTest, AFlagTrueFailsThereWithTheEarlierFlagsApplied)
 
 TEST_F(SaveLoadTest, MoreThan105FieldsLoadAsTheFirst105)
 {
-    play(state());
+    PlayAWhile(state());
     std::string line = SaveFixture("new_game.txt");
     line.insert(line.size() - 2, ",\"extra\",#FALSE#,\x98");
     loadFile(line);
