@@ -6,6 +6,7 @@
 #include "ui/internet_window_view.h"
 #include "ui/main_window_view.h"
 #include "ui/small_windows.h"
+#include "ui/surprise_window_view.h"
 #include "ui/views.h"
 
 namespace ui {
@@ -25,6 +26,7 @@ void AddAllViews(Views& views)
     views.add(FormId::Form12, [](game::Game& g) { return new ConnectionWindowView(g); });
     views.add(FormId::Form14, [](game::Game& g) { return new InternetWindowView(g); });
     views.add(FormId::Form13, [](game::Game& g) { return new DownloadWindowView(g); });
+    views.add(FormId::Form8, [](game::Game& g) { return new SurpriseWindowView(g); });
 }
 
 }  // namespace ui

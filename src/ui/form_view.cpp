@@ -180,6 +180,12 @@ void SyncText(QLineEdit* box, const std::string& text)
         box->setText(value);
 }
 
+void SyncShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
 FormView::FormView(game::Game& game, game::FormId form, const WindowDesign& design)
     : QWidget(nullptr), controls_(game, form), design_(design)
 {

@@ -106,6 +106,9 @@ QSize FittedClientSize(const QWidget* window, int outerWidthTwips, int outerHeig
 void SyncText(QLabel* label, std::string& shown, const std::string& text);
 void SyncText(QLineEdit* box, const std::string& text);
 
+/// Shows or hides a control when the rules' flag differs from it.
+void SyncShown(QWidget* widget, bool shown);
+
 /// Marks a widget as a background picture that the window need not fit.
 void MarkBackground(QWidget* widget);
 

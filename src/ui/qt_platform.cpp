@@ -1,10 +1,12 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
@@ -61,6 +63,12 @@ void QtPlatform::beep()
 
 void QtPlatform::playSound()
 {
+    // A machine without an audio output runs the show silently. The check is
+    // a look at the toolkit's list of outputs, cheap enough for every tick,
+    // and lets the sound start once an output appears. An explosion that
+    // comes while the last one still sounds starts it again.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
     if (!sound_) {
         sound_ = std::make_unique<QSoundEffect>();
         sound_->setSource(QUrl(QStringLiteral("qrc:/assets/explosion.wav")));
