@@ -8,6 +8,7 @@
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "save_fixtures.h"
+#include "shop/shop_fixture.h"
 #include "support/game_fixture.h"
 #include "support/played_game.h"
 
@@ -100,9 +101,12 @@ TEST_F(SaveLoadTest, APlayedGameSavesByteForByteAndLoadsBackAfterARestart)
     EXPECT_TRUE(next.game.form(FormId::Form1)->shown());
 }
 
-TEST_F(SaveLoadTest, PaintAloneHiddenComesBackAsCommand22Alone)
+TEST_F(SaveLoadTest, PaintBoughtSavedAndLoadedAfterARestartHidesCommand22Alone)
 {
-    state().graphicsCourse1Button.visible = false;
+    testing_support::TopComputer(state());
+    click("Command29");  // English, which the courses ask for
+    click("Command22");  // "Paint"
+    ASSERT_FALSE(state().graphicsCourse1Button.visible);
     save();
     const Restarted next(platform.saveFile);
     for (int n = 1; n <= GameState::ButtonCount; ++n)
@@ -266,12 +270,16 @@ TEST_F(SaveLoadTest, TimersTakeTheirFlagsFromTheFileUnderTheTimerRule)
     EXPECT_EQ(s.studyTimer.due(), 3500) << "a stopped timer starts now";
     EXPECT_EQ(s.studyProgress, 37);
     EXPECT_FALSE(s.internetGateTimer.enabled());
+    advance(2500);
+    EXPECT_EQ(s.studyProgress, 39) << "the bar goes on from where it stood";
+    EXPECT_EQ(s.money, "1239") << "only the loaded pay runs";
 
     // A game saved without a study stops a running one.
     loadFile(SaveFixture("new_game.txt"));
     EXPECT_FALSE(s.studyTimer.enabled());
     EXPECT_FALSE(s.job2PayTimer.enabled());
-    EXPECT_EQ(s.studyProgress, 37);
+    advance(3000);
+    EXPECT_EQ(s.studyProgress, 39) << "the bar stays where it stood";
 }
 
 TEST_F(SaveLoadTest, ALoadLeavesUsabilityTheDescriptionBoxTheBarAndOtherWindows)
