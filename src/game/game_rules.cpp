@@ -1,6 +1,8 @@
 #include "game/game.h"
 #include "game/game_clock.h"
+#include "game/hunger_and_fun.h"
 #include "game/main_window.h"
+#include "game/random_events.h"
 #include "saved_games/save_load.h"
 #include "shop/hardware_shop.h"
 #include "shop/installers.h"
@@ -8,10 +10,12 @@
 #include "shop/study.h"
 #include "shop/systems_shop.h"
 #include "side_windows/bank_window.h"
+#include "side_windows/bonus_password.h"
 #include "side_windows/casino_window.h"
-#include "side_windows/surprise_window.h"
 #include "side_windows/download.h"
 #include "side_windows/internet.h"
+#include "side_windows/lottery.h"
+#include "side_windows/surprise_window.h"
 
 namespace game {
 
@@ -19,6 +23,10 @@ void InstallRules(Game& game)
 {
     game.addSubsystem<MainWindow>();
     game.addSubsystem<GameClock>();
+    game.addSubsystem<HungerAndFun>();
+    game.addSubsystem<RandomEvents>();
+    game.addSubsystem<side_windows::Lottery>();
+    game.addSubsystem<side_windows::BonusPassword>();
     game.addSubsystem<side_windows::SurpriseWindow>();
     game.addSubsystem<shop::HardwareShop>();
     game.addSubsystem<side_windows::CasinoWindow>();

@@ -1,10 +1,12 @@
 #include "ui/bank_window_view.h"
 #include "ui/casino_window_view.h"
-#include "ui/installer_window.h"
 #include "ui/connection_window_view.h"
 #include "ui/download_window_view.h"
+#include "ui/installer_window.h"
 #include "ui/internet_window_view.h"
+#include "ui/lottery_window_view.h"
 #include "ui/main_window_view.h"
+#include "ui/password_window_view.h"
 #include "ui/small_windows.h"
 #include "ui/surprise_window_view.h"
 #include "ui/views.h"
@@ -27,6 +29,8 @@ void AddAllViews(Views& views)
     views.add(FormId::Form14, [](game::Game& g) { return new InternetWindowView(g); });
     views.add(FormId::Form13, [](game::Game& g) { return new DownloadWindowView(g); });
     views.add(FormId::Form8, [](game::Game& g) { return new SurpriseWindowView(g); });
+    views.add(FormId::Form2, [](game::Game& g) { return new LotteryWindowView(g); });
+    views.add(FormId::Form5, [](game::Game& g) { return new PasswordWindowView(g); });
 }
 
 }  // namespace ui

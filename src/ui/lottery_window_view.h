@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/form_view.h"
+
+class QLineEdit;
+
+namespace side_windows {
+struct LotteryWindow;
+}
+
+namespace ui {
+
+/// The lottery window Form2: the rule text, the guess box and the play
+/// button over the lottery picture; no close box.
+class LotteryWindowView : public FormView {
+    Q_OBJECT
+public:
+    explicit LotteryWindowView(game::Game& game);
+    void sync() override;
+
+    QLineEdit* guessBox() const { return guess_; }
+
+private:
+    const side_windows::LotteryWindow* window();
+
+    QLineEdit* guess_ = nullptr;
+};
+
+}  // namespace ui

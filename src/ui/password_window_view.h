@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/form_view.h"
+
+class QLineEdit;
+
+namespace side_windows {
+struct PasswordWindow;
+}
+
+namespace ui {
+
+/// The bonus password window Form5: the prompt, the entry box and the button
+/// "Посмотрим"; its close box destroys it.
+class PasswordWindowView : public FormView {
+    Q_OBJECT
+public:
+    explicit PasswordWindowView(game::Game& game);
+    void sync() override;
+
+    QLineEdit* entryBox() const { return entry_; }
+
+private:
+    const side_windows::PasswordWindow* window();
+
+    QLineEdit* entry_ = nullptr;
+};
+
+}  // namespace ui
