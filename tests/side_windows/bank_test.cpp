@@ -20,7 +20,11 @@ const char* const NotANumber = "Сумма должна быть числом";
 
 class BankTest : public testing_support::GameTest {
 protected:
-    BankTest() { click("Command31"); }
+    BankTest()
+    {
+        quietRandomEvents();
+        click("Command31");
+    }
 
     side_windows::BankState& bank() { return *game.subsystem<side_windows::BankWindow>().form().get(); }
     const std::string& balance() { return bank().balance; }

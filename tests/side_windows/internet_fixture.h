@@ -12,6 +12,7 @@ class InternetTest : public GameTest {
 protected:
     InternetTest()
     {
+        quietRandomEvents();
         state().operatingSystem = "Windows 98";
         advance(100);
     }

@@ -29,6 +29,9 @@ protected:
     }
     void closeBox(game::FormId form) { game.dispatch({game::EventKind::CloseBox, form, ""}); }
     void advance(engine::Millis ms) { game.advanceBy(ms); }
+    /// Switches off the lottery invitations and taxes, for tests that count
+    /// the boxes or the money of something else.
+    void quietRandomEvents() { state().eventTimer.setEnabled(false); }
 
     FakePlatform platform;
     game::Game game;
