@@ -213,7 +213,11 @@ void FormView::finishLayout()
 void FormView::closeEvent(QCloseEvent* event)
 {
     // The rules decide: a close box destroys the window, a window without one
-    // stays.
+    // stays. Once the game is over every window may go.
+    if (controls_.game().ended()) {
+        event->accept();
+        return;
+    }
     event->ignore();
     if (design_.closeBox)
         controls_.dispatch(game::EventKind::CloseBox, objectName());

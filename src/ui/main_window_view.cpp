@@ -218,8 +218,9 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindowView::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
+    // The close box ends the game, after which the window may close.
     controls_.dispatch(game::EventKind::CloseBox, objectName());
+    event->setAccepted(game_.ended());
 }
 
 }  // namespace ui
