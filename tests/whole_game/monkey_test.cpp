@@ -12,6 +12,7 @@
 
 #include "engine/numbers.h"
 #include "game/game.h"
+#include "support/advanced_save.h"
 #include "support/fake_platform.h"
 
 using game::EventKind;
@@ -112,11 +113,16 @@ TEST(Monkey, RandomPlayKeepsTheGameSound)
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
     auto pickIndex = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
 
+    // Every new game finds a save close to the end of the game, so that a
+    // load takes random play to the Internet and the top job.
+    const std::string advanced = testing_support::AdvancedSave();
+    ASSERT_FALSE(advanced.empty());
     const engine::Millis target = soakMillis();
     engine::Millis played = 0;
     int games = 0;
     while (played < target) {
         testing_support::FakePlatform platform;
+        platform.saveFile = advanced;
         game::Game game(platform);
         ++games;
         game.dispatch({EventKind::Click, FormId::Form15, "Command1"});
