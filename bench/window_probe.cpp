@@ -47,7 +47,7 @@ void quitWhenShown(QWidget* widget, int afterMs)
         if (!widget->isVisible() || !widget->windowHandle() || !widget->windowHandle()->isExposed())
             return;
         poll->stop();
-        QTimer::singleShot(afterMs, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(afterMs, qApp, [] { QCoreApplication::exit(0); });
     });
     poll->start(0);
 }
@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
     // after them.
     double before = 0;
     QTimer::singleShot(2000, &app, [&before] { before = cpuSeconds(); });
-    QTimer::singleShot(12000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(12000, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     std::printf("idle main window: %.2f%% of one core over 10 s\n", (cpuSeconds() - before) / 10.0 * 100.0);
     return 0;

@@ -15,7 +15,9 @@ GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), p
     game_.setEndHook([this] {
         pump_.freeze();
         views_.hideAll();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        // exit() rather than quit(): the end of the game is not for the
+        // windows to refuse.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     views_.sync();
     pump_.reschedule();
