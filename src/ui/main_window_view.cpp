@@ -116,6 +116,9 @@ MainWindowView::MainWindowView(game::Game& game) : game_(game), controls_(game, 
         QPushButton* button = controls_.button(parentOf(b), name.toLatin1().constData(), QString::fromUtf8(spec.caption),
                                                b.left, b.top, b.width, b.height);
         button->setMouseTracking(true);
+        // A button ignores a move without a press, which would then reach
+        // the bare window beneath it and clear the text it has just written.
+        button->setAttribute(Qt::WA_NoMousePropagation);
         button->installEventFilter(this);
         buttons_[spec.command] = button;
     }

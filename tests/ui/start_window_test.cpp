@@ -65,6 +65,28 @@ TEST_F(UiTest, DescriptionBoxFollowsRealMouseMoves)
     EXPECT_EQ(main->descriptionBox()->toPlainText(), QString());
 }
 
+TEST_F(UiTest, ButtonsOnTheBareWindowKeepTheirTextUnderTheMouse)
+{
+    ui::MainWindowView* main = startGame();
+    for (int n : {29, 30, 31, 34}) {
+        QPushButton* button = main->button(n);
+        QTest::mouseMove(button, button->rect().center());
+        QApplication::processEvents();
+        EXPECT_FALSE(main->descriptionBox()->toPlainText().isEmpty()) << "Command" << n;
+        EXPECT_EQ(main->descriptionBox()->toPlainText().toStdString(), game().state().descriptionText);
+    }
+
+    // An unusable button writes nothing and does not count as the bare window.
+    advance(100);  // the Internet gate makes "Интернет" unusable without Windows 98
+    QPushButton* internet = main->button(34);
+    ASSERT_FALSE(internet->isEnabled());
+    QPushButton* bank = main->button(31);
+    QTest::mouseMove(bank, bank->rect().center());
+    QTest::mouseMove(internet, internet->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(main->descriptionBox()->toPlainText(), QStringLiteral("В банке вы можите открывать счёт"));
+}
+
 TEST_F(UiTest, WindowsWithoutACloseBoxIgnoreACloseRequest)
 {
     QWidget* start = widget(FormId::Form15);
