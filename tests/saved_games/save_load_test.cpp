@@ -282,6 +282,23 @@ TEST_F(SaveLoadTest, TimersTakeTheirFlagsFromTheFileUnderTheTimerRule)
     EXPECT_EQ(s.studyProgress, 39) << "the bar stays where it stood";
 }
 
+TEST_F(SaveLoadTest, OnlyALoadedGateThatRunsTestsTheLoadedSystemAgain)
+{
+    advance(100);  // the gate has found no system and keeps the button unusable
+    ASSERT_FALSE(state().internetButton.enabled);
+
+    loadFile(SaveFixture("played_game.txt"));  // "Windows 98", its gate stopped
+    advance(1000);
+    EXPECT_EQ(state().operatingSystem, "Windows 98");
+    EXPECT_FALSE(state().internetButton.enabled);
+
+    loadFile(newGameWith("\"-\",\"Label31\"", "\"Windows 98\",\"Label31\""));  // the gate runs
+    EXPECT_FALSE(state().internetButton.enabled);
+    advance(100);
+    EXPECT_TRUE(state().internetButton.enabled);
+    EXPECT_FALSE(state().internetGateTimer.enabled());
+}
+
 TEST_F(SaveLoadTest, ALoadLeavesUsabilityTheDescriptionBoxTheBarAndOtherWindows)
 {
     state().processorButton.enabled = false;
