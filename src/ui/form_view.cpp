@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include "ui/picture.h"
 #include "ui/twips.h"
@@ -54,10 +55,17 @@ WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(ca
 void WrapButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    if (autoFillBackground()) {
+        // A button with a coloured face shows that colour itself, in a
+        // raised bevel, rather than the style's lightened gradient.
+        const QBrush face = palette().brush(QPalette::Button);
+        qDrawWinButton(&painter, rect(), palette(), isDown() || isChecked(), &face);
+    } else {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
