@@ -22,7 +22,12 @@ StartWindowView::StartWindowView(game::Game& game)
     frame->setObjectName(QStringLiteral("Frame1"));
     const QString note = QStringLiteral(" Напишите мне письмо и я  вышлю вам  пароль на 1000$") + QString(42, QLatin1Char(' ')) +
                          QStringLiteral("Мой e-mail:") + QString::fromLatin1(MakerEmail);
-    controls_.label(frame, "Label1", note, 120, 240, 4095, 1095);
+    QLabel* noteLabel = controls_.label(frame, "Label1", note, 120, 240, 4095, 1095);
+    // The blanks are meant to fill the rest of a line, so that the address
+    // does not break inside "e-mail:"; the stand-in font's blanks are narrower.
+    QFont noteFont = noteLabel->font();
+    noteFont.setWordSpacing(2);
+    noteLabel->setFont(noteFont);
     QPushButton* start = controls_.button(this, "Command1", QStringLiteral("Начать игру"), 2160, 2040, 2295, 615);
     start->setDefault(true);
     finishLayout();
