@@ -9,6 +9,21 @@ namespace {
 
 constexpr engine::Millis GameHourMs = 3600 * 1000;
 
+/// Keeps the player alive and solvent for the next stretch of play.
+void keepAlive(game::GameState& s)
+{
+    s.hunger = "20";
+    s.fun = "20";
+    s.money = "200";
+}
+
+/// The counter both benchmarks report: seconds of game time per second.
+benchmark::Counter virtualPerReal(const benchmark::State& state)
+{
+    return benchmark::Counter(static_cast<double>(GameHourMs) / 1000.0 * static_cast<double>(state.iterations()),
+                              benchmark::Counter::kIsRate);
+}
+
 /// One hour of virtual time of a new game with all its start timers running.
 /// The player is kept alive and solvent between ten-second steps, so that
 /// the whole hour is played.
@@ -21,16 +36,12 @@ void OneGameHour(benchmark::State& state)
         game.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
         state.ResumeTiming();
         for (engine::Millis t = 0; t < GameHourMs; t += 10000) {
-            game::GameState& s = game.state();
-            s.hunger = "20";
-            s.fun = "20";
-            s.money = "200";
+            keepAlive(game.state());
             game.advanceBy(10000);
         }
         benchmark::DoNotOptimize(game.state().day);
     }
-    state.counters["virtual_per_real"] = benchmark::Counter(
-        static_cast<double>(GameHourMs) / 1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["virtual_per_real"] = virtualPerReal(state);
 }
 BENCHMARK(OneGameHour)->Unit(benchmark::kMillisecond);
 
@@ -84,10 +95,7 @@ void AllWindowsOneGameHour(benchmark::State& state)
                 state.SkipWithError("a window did not open");
         state.ResumeTiming();
         for (engine::Millis t = 0; t < GameHourMs; t += 10000) {
-            game::GameState& s = game.state();
-            s.hunger = "20";
-            s.fun = "20";
-            s.money = "200";
+            keepAlive(game.state());
             platform.messages.clear();
             click(game, FormId::Form14, "Label2");  // a page loading
             click(game, FormId::Form14, "Label4");  // the download window
@@ -98,8 +106,7 @@ void AllWindowsOneGameHour(benchmark::State& state)
             state.SkipWithError("the game ended");
         benchmark::DoNotOptimize(game.state().day);
     }
-    state.counters["virtual_per_real"] = benchmark::Counter(
-        static_cast<double>(GameHourMs) / 1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["virtual_per_real"] = virtualPerReal(state);
 }
 BENCHMARK(AllWindowsOneGameHour)->Unit(benchmark::kMillisecond);
 
