@@ -17,7 +17,8 @@ const QColor Cream(255, 255, 192);
 
 BankWindowView::BankWindowView(game::Game& game)
     : FormView(game, game::FormId::Form9,
-               {QStringLiteral("Банк"), 3540, 2865, 4815, 3360, Cream, false, DesignFont(SansSerif, 8.25)})
+               {QStringLiteral("Банк"), 3540, 2865, 4815, 3360, Cream, false, DesignFont(SansSerif, 8.25)}),
+      rules_(game.subsystem<side_windows::BankWindow>())
 {
     Picture* picture = controls_.picture(this, "Image1", QStringLiteral(":/assets/bank_background.svg"), -120, 0, 4935, 3375);
     MarkBackground(picture);
@@ -47,7 +48,7 @@ BankWindowView::BankWindowView(game::Game& game)
 
 void BankWindowView::sync()
 {
-    const auto* bank = controls_.game().subsystem<side_windows::BankWindow>().form().get();
+    const auto* bank = rules_.form().get();
     if (!bank)
         return;
     SyncText(balance_, bank->balance);

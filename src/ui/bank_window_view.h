@@ -1,5 +1,6 @@
 #pragma once
 
+#include "side_windows/bank_window.h"
 #include "ui/form_view.h"
 
 class QLineEdit;
@@ -15,6 +16,7 @@ public:
     void sync() override;
 
 private:
+    side_windows::BankWindow& rules_;
     QLineEdit* balance_ = nullptr;
     QLineEdit* deposit_ = nullptr;
     QLineEdit* withdrawal_ = nullptr;

@@ -34,7 +34,8 @@ void AddBorderedPicture(QWidget* window, const char* name, const QString& resour
 CasinoWindowView::CasinoWindowView(game::Game& game)
     : FormView(game, game::FormId::Form7,
                {QStringLiteral("Казино"), 3120, 2595, 6900, 4380, QColor(128, 128, 128), true,
-                DesignFont(ComicSans, 9.75)})
+                DesignFont(ComicSans, 9.75)}),
+      rules_(game.subsystem<side_windows::CasinoWindow>())
 {
     AddBorderedPicture(this, "Image2", QStringLiteral(":/assets/casino_background.svg"), 0, 0, 6960, 4365);
 
@@ -62,7 +63,7 @@ CasinoWindowView::CasinoWindowView(game::Game& game)
 
 void CasinoWindowView::sync()
 {
-    const auto* casino = controls_.game().subsystem<side_windows::CasinoWindow>().form().get();
+    const auto* casino = rules_.form().get();
     if (!casino)
         return;
     SyncText(playerDie_, shownPlayerDie_, casino->playerDie);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "side_windows/casino_window.h"
 #include "ui/form_view.h"
 
 class QLabel;
@@ -17,6 +18,7 @@ public:
     void sync() override;
 
 private:
+    side_windows::CasinoWindow& rules_;
     QLabel* playerDie_ = nullptr;
     QLabel* computerDie_ = nullptr;
     std::string shownPlayerDie_;

@@ -48,7 +48,7 @@ WindowDesign Window(const InstallerDesign& d)
 }  // namespace
 
 InstallerWindowView::InstallerWindowView(game::Game& game, game::FormId form)
-    : FormView(game, form, Window(DesignOf(form)))
+    : FormView(game, form, Window(DesignOf(form))), rules_(game.subsystem<shop::Installers>())
 {
     const InstallerDesign& d = DesignOf(form);
     controls_.label(this, "Label1", QString::fromUtf8(d.text), d.textLeft, d.textTop, d.textWidth, d.textHeight);
@@ -59,7 +59,7 @@ InstallerWindowView::InstallerWindowView(game::Game& game, game::FormId form)
 
 const shop::InstallerState* InstallerWindowView::installer()
 {
-    return controls_.game().subsystem<shop::Installers>().window(controls_.form()).get();
+    return rules_.window(controls_.form()).get();
 }
 
 void InstallerWindowView::sync()

@@ -20,6 +20,8 @@ public:
 private:
     const shop::InstallerState* installer();
 
+    shop::Installers& rules_;
+
     QProgressBar* bar_ = nullptr;
 };
 

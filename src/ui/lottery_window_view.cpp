@@ -16,7 +16,8 @@ const QColor LightGreen(128, 255, 128);
 
 LotteryWindowView::LotteryWindowView(game::Game& game)
     : FormView(game, game::FormId::Form2,
-               {QStringLiteral("Лотерея"), 3885, 3345, 4020, 2490, LightGreen, false, DesignFont(SansSerif, 8.25)})
+               {QStringLiteral("Лотерея"), 3885, 3345, 4020, 2490, LightGreen, false, DesignFont(SansSerif, 8.25)}),
+      rules_(game.subsystem<side_windows::Lottery>())
 {
     Picture* picture =
         controls_.picture(this, "Image1", QStringLiteral(":/assets/lottery_background.svg"), 0, 0, 4095, 2535);
@@ -39,7 +40,7 @@ LotteryWindowView::LotteryWindowView(game::Game& game)
 
 const side_windows::LotteryWindow* LotteryWindowView::window()
 {
-    return controls_.game().subsystem<side_windows::Lottery>().window().get();
+    return rules_.window().get();
 }
 
 void LotteryWindowView::sync()

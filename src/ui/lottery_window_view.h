@@ -5,6 +5,7 @@
 class QLineEdit;
 
 namespace side_windows {
+class Lottery;
 struct LotteryWindow;
 }
 
@@ -22,6 +23,8 @@ public:
 
 private:
     const side_windows::LotteryWindow* window();
+
+    side_windows::Lottery& rules_;
 
     QLineEdit* guess_ = nullptr;
 };

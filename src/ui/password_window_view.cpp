@@ -11,7 +11,8 @@ namespace ui {
 
 PasswordWindowView::PasswordWindowView(game::Game& game)
     : FormView(game, game::FormId::Form5,
-               {QStringLiteral("Пароль"), 3375, 3600, 4185, 2190, QColor(0, 255, 0), true, DesignFont(SansSerif, 8.25)})
+               {QStringLiteral("Пароль"), 3375, 3600, 4185, 2190, QColor(0, 255, 0), true, DesignFont(SansSerif, 8.25)}),
+      rules_(game.subsystem<side_windows::BonusPassword>())
 {
     QLabel* prompt = controls_.label(this, "Label1", QStringLiteral("Введи пароль сюда , если отгадаешь получишь 1000$"),
                                      360, 240, 3375, 975, QColor(128, 255, 128));
@@ -28,7 +29,7 @@ PasswordWindowView::PasswordWindowView(game::Game& game)
 
 const side_windows::PasswordWindow* PasswordWindowView::window()
 {
-    return controls_.game().subsystem<side_windows::BonusPassword>().window().get();
+    return rules_.window().get();
 }
 
 void PasswordWindowView::sync()

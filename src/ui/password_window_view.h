@@ -5,6 +5,7 @@
 class QLineEdit;
 
 namespace side_windows {
+class BonusPassword;
 struct PasswordWindow;
 }
 
@@ -22,6 +23,8 @@ public:
 
 private:
     const side_windows::PasswordWindow* window();
+
+    side_windows::BonusPassword& rules_;
 
     QLineEdit* entry_ = nullptr;
 };
