@@ -116,11 +116,21 @@ std::string FormatNumber(double value)
     if (std::isnan(value) || value == 0)
         return "0";
     if (std::isinf(value))
-        value = value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
-    char buffer[48];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
-    return text;
+        value = std::copysign(std::numeric_limits<double>::max(), value);
+    // The largest finite double has 309 digits before the point.
+    char buffer[std::numeric_limits<double>::max_exponent10 + 16];
+    char* const end = buffer + sizeof buffer;
+    if (std::trunc(value) != value) {
+        // A fraction, to 15 significant digits: 0.1 + 0.2 gives "0.3". One
+        // so large that this rounds it to 10^15 or more is written whole.
+        const auto fraction = std::to_chars(buffer, end, value, std::chars_format::general, 15);
+        const std::string_view text(buffer, fraction.ptr - buffer);
+        if (text.find("e+") == std::string_view::npos)
+            return std::string(text);
+    }
+    // Every digit of the value, so that it reads back exactly.
+    const auto whole = std::to_chars(buffer, end, value, std::chars_format::fixed, 0);
+    return std::string(buffer, whole.ptr);
 }
 
 double NumberOrZero(std::string_view text) { return ParseNumber(text).value_or(0.0); }

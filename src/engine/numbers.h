@@ -19,12 +19,17 @@ std::optional<double> ParseNumber(std::string_view text);
 /// result is always finite.
 double ParseLeadingNumber(std::string_view text);
 
-/// Writes a number as the game shows it: whole numbers without a decimal
-/// part, "-" before a negative number, no grouping, "." before a fraction, at
-/// most 15 significant digits (0.1 + 0.2 gives "0.3"). Never writes "nan" or
-/// "inf": an infinite value is written as the largest finite one of its sign,
-/// and a value that is not a number as "0". ParseNumber reads every text it
-/// writes back to a value that it writes the same way.
+/// Writes a number as the game shows it: "-" before a negative number, no
+/// grouping. A whole number is written with every digit of its exact value
+/// and no exponent, however large ("1999999999999990", "1e23" as
+/// "99999999999999991611392"), so ParseNumber reads it back to the very same
+/// value. A fraction has "." and at most 15 significant digits (0.1 + 0.2
+/// gives "0.3"; a tiny one keeps an exponent, "1e-05"); one that this would
+/// round to 10^15 or more is written as the nearest whole number. Never
+/// writes "nan", "inf" or "-0": an infinite value is written as the largest
+/// finite one of its sign, and zero or a value that is not a number as "0".
+/// ParseNumber reads every text it writes back to a value that it writes the
+/// same way.
 std::string FormatNumber(double value);
 
 /// A numeric field's value, 0 when the field holds no number.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/numbers.h"
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "save_fixtures.h"
@@ -122,6 +124,23 @@ TEST_F(SaveLoadTest, TwoSavesLeaveTheSecondLineAlone)
     EXPECT_EQ(file.find("\r\n"), file.size() - 2);
     EXPECT_NE(file.find("\"250\""), std::string::npos);
     EXPECT_EQ(platform.messages, (std::vector<Message>{Saved, Saved}));
+}
+
+TEST_F(SaveLoadTest, LargeMoneyKeepsEveryDigitThroughASaveAndALoad)
+{
+    const std::string largest = engine::FormatNumber(std::numeric_limits<double>::max());
+    for (const std::string& money : {largest, "-" + largest, std::string("1999999999999990")}) {
+        SCOPED_TRACE(money.substr(0, 20));
+        state().money = money;
+        save();
+        Restarted next(platform.saveFile);
+        ASSERT_EQ(next.platform.messages, std::vector<Message>{Loaded});
+        EXPECT_EQ(next.game.state().money, money);
+        if (money == "1999999999999990") {
+            next.game.dispatch({game::EventKind::Click, FormId::Form1, "Command2"});  // a meal, 10$
+            EXPECT_EQ(next.game.state().money, "1999999999999980");
+        }
+    }
 }
 
 TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheEarlierSave)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,31 @@ TEST_F(BankTest, AWithdrawalTooLargeForAnyBalanceEndsTheGame)
     EXPECT_TRUE(game.ended());
     EXPECT_EQ(platform.texts(), std::vector<std::string>{Fraud});
     EXPECT_EQ(state().money, "200");
+}
+
+TEST_F(BankTest, ABalanceGrownPast10To15KeepsEveryDigitAndCanBeWithdrawnAsShown)
+{
+    state().moodTimer.setEnabled(false);  // about 105 minutes of play
+    state().money = "1000";
+    deposit("1000");
+    double expected = 1000;
+    bool passed10To15 = false;
+    while (expected < 2e16) {
+        advance(10000);
+        expected = std::trunc(expected + expected * 0.05);
+        const std::string shown = balance();
+        ASSERT_EQ(shown.find_first_not_of("0123456789"), std::string::npos) << shown;
+        ASSERT_EQ(engine::ParseNumber(shown), expected) << shown;
+        passed10To15 = passed10To15 || expected >= 1e15;
+    }
+    EXPECT_TRUE(passed10To15);
+    EXPECT_TRUE(platform.messages.empty());
+
+    // The player types the balance as he reads it and takes it all out.
+    const std::string all = balance();
+    withdraw(all);
+    EXPECT_EQ(balance(), "0");
+    EXPECT_EQ(state().money, all);
 }
 
 TEST_F(BankTest, TheBalanceSurvivesLeavingAndKeepsEarning)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "engine/numbers.h"
 #include "side_windows/lottery.h"
 #include "support/game_fixture.h"
 
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Guesses, GuessTest,
                                            Guess{"Three", "3", "3", 2, false},
                                            Guess{"Wrong", "1", "1", 0, false},
                                            Guess{"LongCyrillic", repeat("ж", 10'000), "0", 0, true},
-                                           Guess{"LongNumber", repeat("9", 10'000), "1.79769313486232e+308", 2, false}),
+                                           Guess{"LongNumber", repeat("9", 10'000),
+                                                 engine::FormatNumber(std::numeric_limits<double>::max()), 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LotteryTest, KeepsTheRewrittenGuessWhenShownAgain)
