@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include "rules/install_rules.h"
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "support/fake_platform.h"
@@ -33,6 +34,7 @@ void SaveLine(benchmark::State& bench)
 {
     testing_support::FakePlatform platform;
     game::Game game(platform);
+    rules::InstallRules(game);
     startPlayed(game);
     for (auto _ : bench)
         benchmark::DoNotOptimize(saved_games::FormatSaveLine(saved_games::TakeSaveRecord(game.state())));
@@ -43,6 +45,7 @@ void LoadLine(benchmark::State& bench)
 {
     testing_support::FakePlatform platform;
     game::Game game(platform);
+    rules::InstallRules(game);
     startPlayed(game);
     const std::string line = *saved_games::FormatSaveLine(saved_games::TakeSaveRecord(game.state()));
     for (auto _ : bench) {
@@ -59,6 +62,7 @@ void SaveThroughFile(benchmark::State& bench)
     QTemporaryDir folder;
     SilentQtPlatform platform(folder.path());
     game::Game game(platform);
+    rules::InstallRules(game);
     startPlayed(game);
     for (auto _ : bench)
         saved_games::WriteSaveFile(game);
@@ -70,6 +74,7 @@ void LoadThroughFile(benchmark::State& bench)
     QTemporaryDir folder;
     SilentQtPlatform platform(folder.path());
     game::Game game(platform);
+    rules::InstallRules(game);
     startPlayed(game);
     saved_games::WriteSaveFile(game);
     for (auto _ : bench)

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
+#include "rules/install_rules.h"
 #include "support/advanced_save.h"
 #include "support/fake_platform.h"
 
@@ -33,6 +34,7 @@ void OneGameHour(benchmark::State& state)
         state.PauseTiming();
         testing_support::FakePlatform platform;
         game::Game game(platform);
+        rules::InstallRules(game);
         game.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
         state.ResumeTiming();
         for (engine::Millis t = 0; t < GameHourMs; t += 10000) {
@@ -88,6 +90,7 @@ void AllWindowsOneGameHour(benchmark::State& state)
         state.PauseTiming();
         testing_support::FakePlatform platform;
         game::Game game(platform);
+        rules::InstallRules(game);
         openEverything(game, platform);
         for (FormId form : {FormId::Form2, FormId::Form5, FormId::Form7, FormId::Form8, FormId::Form9,
                             FormId::Form10, FormId::Form11, FormId::Form14})

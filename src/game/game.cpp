@@ -17,7 +17,6 @@ Game::Game(engine::Platform& platform)
         if (it != ticks_.end())
             it->second();
     });
-    InstallRules(*this);
 }
 
 Game::~Game()

@@ -47,7 +47,8 @@ public:
 /// timers. Each runs its handlers to their end, catches the end of the
 /// program and then asks the view to sync. While a handler runs (and so while
 /// its message box waits) the door takes nothing else; after the end of the
-/// program it takes nothing at all.
+/// program it takes nothing at all. A game is made without rules: whoever
+/// makes it adds the subsystems (addSubsystem) before the first event.
 class Game {
 public:
     explicit Game(engine::Platform& platform);
@@ -121,6 +122,7 @@ public:
         throw std::logic_error("no such subsystem");
     }
 
+    /// Makes a subsystem of type T, which registers its handlers.
     template <class T>
     T& addSubsystem()
     {
@@ -149,8 +151,5 @@ private:
     bool busy_ = false;
     bool ended_ = false;
 };
-
-/// Makes every subsystem of the game and lets it register its handlers.
-void InstallRules(Game& game);
 
 }  // namespace game

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "rules/install_rules.h"
+
 namespace ui {
 
 GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), pump_(game_)
 {
+    rules::InstallRules(game_);
     AddAllViews(views_);
     game_.setSyncHook([this] {
         views_.sync();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/main_window.h"
+#include "rules/install_rules.h"
 #include "support/game_fixture.h"
 
 using game::FormId;
@@ -11,6 +12,7 @@ TEST(NewGame, OnlyTheStartWindowExistsBeforeTheGameStarts)
 {
     testing_support::FakePlatform platform;
     game::Game game(platform);
+    rules::InstallRules(game);
     EXPECT_FALSE(game.started());
     EXPECT_TRUE(game.form(FormId::Form15)->shown());
     for (FormId id : {FormId::Form1, FormId::Form10, FormId::Form11})
@@ -80,6 +82,7 @@ TEST_F(NewGameTest, ExitAndTheMainCloseBoxEndTheProgram)
 
     testing_support::FakePlatform other;
     game::Game second(other);
+    rules::InstallRules(second);
     second.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
     second.dispatch({game::EventKind::CloseBox, FormId::Form1, ""});
     EXPECT_TRUE(second.ended());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "rules/install_rules.h"
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "save_fixtures.h"
@@ -51,6 +52,7 @@ SaveRecord newGameRecord() { return *saved_games::ParseSaveLine(SaveFixture("new
 struct Restarted {
     explicit Restarted(std::optional<std::string> file) : game(platform)
     {
+        rules::InstallRules(game);
         platform.saveFile = std::move(file);
         game.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
         game.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/install_rules.h"
 #include "shop/shop_fixture.h"
 #include "shop/requirements.h"
 #include "support/game_fixture.h"
@@ -94,6 +95,7 @@ TEST_F(RequirementsTest, EachNamedTestAnswersWithItsFirstFailingCheck)
     for (const Case& c : cases) {
         testing_support::FakePlatform platform;
         game::Game fresh(platform);
+        rules::InstallRules(fresh);
         fresh.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
         c.setup(fresh.state());
         const bool passed = CheckRequirements(fresh, c.test);

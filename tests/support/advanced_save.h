@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "rules/install_rules.h"
 #include "support/fake_platform.h"
 
 namespace testing_support {
@@ -14,6 +15,7 @@ inline std::string AdvancedSave()
 {
     FakePlatform platform;
     game::Game game(platform);
+    rules::InstallRules(game);
     game.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
     game::GameState& s = game.state();
     s.money = "5000";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "rules/install_rules.h"
 #include "support/fake_platform.h"
 
 namespace testing_support {
@@ -13,7 +14,11 @@ namespace testing_support {
 /// "Начать игру".
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() : game(platform) { click(game::FormId::Form15, "Command1"); }
+    GameTest() : game(platform)
+    {
+        rules::InstallRules(game);
+        click(game::FormId::Form15, "Command1");
+    }
 
     game::GameState& state() { return game.state(); }
 

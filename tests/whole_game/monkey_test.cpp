@@ -12,6 +12,7 @@
 
 #include "engine/numbers.h"
 #include "game/game.h"
+#include "rules/install_rules.h"
 #include "support/advanced_save.h"
 #include "support/fake_platform.h"
 
@@ -124,6 +125,7 @@ TEST(Monkey, RandomPlayKeepsTheGameSound)
         testing_support::FakePlatform platform;
         platform.saveFile = advanced;
         game::Game game(platform);
+        rules::InstallRules(game);
         ++games;
         game.dispatch({EventKind::Click, FormId::Form15, "Command1"});
         bool quitByPlayer = false;

@@ -1,4 +1,5 @@
-#include "game/game.h"
+#include "rules/install_rules.h"
+
 #include "game/game_clock.h"
 #include "game/hunger_and_fun.h"
 #include "game/main_window.h"
@@ -17,14 +18,14 @@
 #include "side_windows/lottery.h"
 #include "side_windows/surprise_window.h"
 
-namespace game {
+namespace rules {
 
-void InstallRules(Game& game)
+void InstallRules(game::Game& game)
 {
-    game.addSubsystem<MainWindow>();
-    game.addSubsystem<GameClock>();
-    game.addSubsystem<HungerAndFun>();
-    game.addSubsystem<RandomEvents>();
+    game.addSubsystem<game::MainWindow>();
+    game.addSubsystem<game::GameClock>();
+    game.addSubsystem<game::HungerAndFun>();
+    game.addSubsystem<game::RandomEvents>();
     game.addSubsystem<side_windows::Lottery>();
     game.addSubsystem<side_windows::BonusPassword>();
     game.addSubsystem<side_windows::SurpriseWindow>();
@@ -40,4 +41,4 @@ void InstallRules(Game& game)
     game.addSubsystem<saved_games::ModSaveLoad>();
 }
 
-}  // namespace game
+}  // namespace rules
