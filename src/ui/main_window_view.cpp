@@ -175,6 +175,9 @@ void MainWindowView::buildMenus()
     for (const auto& m : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
+        // A drop-down is a window of its own and takes no font from the bar;
+        // it gets the window's, which the bar shows.
+        menu->setFont(font());
         for (const Item& item : items) {
             if (std::string_view(item.menu) != m.caption)
                 continue;
