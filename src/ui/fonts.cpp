@@ -8,9 +8,11 @@ namespace ui {
 QString SubstituteFamily(const QString& designFamily)
 {
     // Andika keeps Comic Sans's friendly, rounded hand with ordinary upright
-    // Cyrillic letters ("т", "и", "д" never pass for "m", "u", "g").
+    // Cyrillic letters ("т", "и", "д" never pass for "m", "u", "g"). Its
+    // compact cut spaces lines about as tightly as Comic Sans, for which the
+    // boxes of two and more lines were sized.
     if (designFamily == ComicSans)
-        return QStringLiteral("Andika");
+        return QStringLiteral("Andika Compact");
     return QStringLiteral("Liberation Sans");
 }
 
