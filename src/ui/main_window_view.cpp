@@ -139,9 +139,9 @@ MainWindowView::MainWindowView(game::Game& game) : game_(game), controls_(game, 
     description_->setTextInteractionFlags(Qt::NoTextInteraction);
     description_->setFocusPolicy(Qt::NoFocus);
     description_->setContextMenuPolicy(Qt::NoContextMenu);
-    // Three pixels taller than designed, so that the longest descriptions
-    // show their fourth line whole.
-    description_->setGeometry(twipsRect(3960, 480, 4455, 1050));
+    // Four pixels taller than designed, so that the longest descriptions
+    // show their fourth line without a scroll bar.
+    description_->setGeometry(twipsRect(3960, 480, 4455, 1065));
     description_->setAttribute(Qt::WA_NoMousePropagation);
     description_->viewport()->setAttribute(Qt::WA_NoMousePropagation);
 

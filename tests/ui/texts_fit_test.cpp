@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/numbers.h"
 #include "shop/hardware_table.h"
@@ -33,13 +35,11 @@ namespace {
 using ControlKey = std::pair<FormId, QString>;
 
 /// The room a control gives a text: its size, whether the text wraps there,
-/// whether the text stands at the top or in the middle, and the margin
-/// around the room where ink still shows.
+/// and whether the text stands at the top or in the middle.
 struct Room {
     QSizeF size;
     QTextOption::WrapMode wrap = QTextOption::NoWrap;
     bool centred = false;
-    qreal margin = 0;
 };
 
 /// Whether every line of a text shows whole in its room: no line wider than
@@ -47,7 +47,7 @@ struct Room {
 /// foot is hidden). An edge of ink less than half a pixel out is no loss.
 bool showsWhole(const TextExtent& text, const Room& room)
 {
-    const qreal edge = room.margin + 0.5;
+    constexpr qreal edge = 0.5;
     const qreal top = room.centred ? (room.size.height() - text.height) / 2 : 0;
     return text.width <= room.size.width() && text.ink.top() + top >= -edge &&
            text.ink.bottom() + top <= room.size.height() + edge;
@@ -71,12 +71,29 @@ Room roomOf(QWidget* control)
                                    .marginsRemoved(box->textMargins());
         return {QSizeF(contents.width() - 4, contents.height()), QTextOption::NoWrap, true};  // 2 pixels aside
     }
-    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
-        const qreal margin = box->document()->documentMargin();
-        return {QSizeF(box->viewport()->width() - 2 * margin, box->viewport()->height() - 2 * margin),
-                box->document()->defaultTextOption().wrapMode(), false, margin};
-    }
     return {};
+}
+
+/// What of a text a control cuts off; empty when the text shows whole. A
+/// multi-line box shows its own verdict: a scroll bar.
+std::string cutOff(QWidget* control, const QString& text)
+{
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
+        box->clear();
+        box->setPlainText(text);
+        const int hidden = box->verticalScrollBar()->maximum();
+        return hidden == 0 ? std::string() : std::to_string(hidden) + " line(s) below the box";
+    }
+    const Room room = roomOf(control);
+    const TextExtent extent = LayOut(text, control->font(), room.size.width(), room.wrap);
+    if (showsWhole(extent, room))
+        return {};
+    std::ostringstream what;
+    what << "needs " << extent.width << "x" << extent.height << " (ink " << extent.ink.top() << " to "
+         << extent.ink.bottom() << "), has " << room.size.width() << "x" << room.size.height() << " in "
+         << QFontInfo(control->font()).family().toStdString() << " " << QFontInfo(control->font()).pixelSize()
+         << "px";
+    return what.str();
 }
 
 /// The place a frame's style gives its caption.
@@ -239,20 +256,14 @@ TEST_F(TextsFit, EveryTextAControlCanHoldShowsWhole)
                     << "frame \"" << frame->title().toStdString() << "\" of Form" << id;
                 continue;
             }
-            const Room room = roomOf(control);
-            if (room.size.isEmpty())
+            if (roomOf(control).size.isEmpty() && !qobject_cast<QPlainTextEdit*>(control))
                 continue;
             std::set<QString> texts = holds[{form, name}];
             texts.insert(currentText(control));
             for (const QString& text : texts) {
                 ++checked;
-                const TextExtent extent = LayOut(text, control->font(), room.size.width(), room.wrap);
-                EXPECT_TRUE(showsWhole(extent, room))
-                    << name.toStdString() << " of Form" << id << " cuts \"" << text.toStdString() << "\": needs "
-                    << extent.width << "x" << extent.height << " (ink " << extent.ink.top() << " to "
-                    << extent.ink.bottom() << "), has " << room.size.width() << "x" << room.size.height() << " in "
-                    << QFontInfo(control->font()).family().toStdString() << " "
-                    << QFontInfo(control->font()).pixelSize() << "px";
+                EXPECT_EQ(cutOff(control, text), "")
+                    << name.toStdString() << " of Form" << id << " cuts \"" << text.toStdString() << "\"";
             }
         }
     }
