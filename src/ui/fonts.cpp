@@ -25,8 +25,8 @@ void InstallFontSubstitutes()
 
 QFont DesignFont(const QString& family, double points, int flags)
 {
-    // The stand-ins run no wider than the design's faces, so they keep the
-    // designed sizes.
+    // The stand-ins run about as wide as the design's faces, so they keep
+    // the designed sizes.
     QFont font(SubstituteFamily(family));
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold((flags & Bold) != 0 || family == ArialBlack);
