@@ -7,8 +7,12 @@ namespace ui {
 
 QString SubstituteFamily(const QString& designFamily)
 {
+    // Andika keeps Comic Sans's friendly, rounded hand with ordinary upright
+    // Cyrillic letters ("т", "и", "д" never pass for "m", "u", "g"). Its
+    // compact cut spaces lines about as tightly as Comic Sans, for which the
+    // boxes of two and more lines were sized.
     if (designFamily == ComicSans)
-        return QStringLiteral("Comfortaa");
+        return QStringLiteral("Andika Compact");
     return QStringLiteral("Liberation Sans");
 }
 
@@ -21,11 +25,10 @@ void InstallFontSubstitutes()
 
 QFont DesignFont(const QString& family, double points, int flags)
 {
-    // The stand-in for Comic Sans runs wider; a slightly smaller size keeps
-    // the designs' texts inside their controls.
-    const double scale = family == ComicSans ? 0.9 : 1.0;
+    // The stand-ins run about as wide as the design's faces, so they keep
+    // the designed sizes.
     QFont font(SubstituteFamily(family));
-    font.setPixelSize(static_cast<int>(std::lround(points * scale * 96.0 / 72.0)));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold((flags & Bold) != 0 || family == ArialBlack);
     font.setItalic((flags & Italic) != 0);
     font.setUnderline((flags & Underline) != 0);

@@ -139,7 +139,9 @@ MainWindowView::MainWindowView(game::Game& game) : game_(game), controls_(game, 
     description_->setTextInteractionFlags(Qt::NoTextInteraction);
     description_->setFocusPolicy(Qt::NoFocus);
     description_->setContextMenuPolicy(Qt::NoContextMenu);
-    description_->setGeometry(twipsRect(3960, 480, 4455, 1005));
+    // Four pixels taller than designed, so that the longest descriptions
+    // show their fourth line without a scroll bar.
+    description_->setGeometry(twipsRect(3960, 480, 4455, 1065));
     description_->setAttribute(Qt::WA_NoMousePropagation);
     description_->viewport()->setAttribute(Qt::WA_NoMousePropagation);
 
@@ -175,6 +177,9 @@ void MainWindowView::buildMenus()
     for (const auto& m : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
+        // A drop-down is a window of its own and takes no font from the bar;
+        // it gets the window's, which the bar shows.
+        menu->setFont(font());
         for (const Item& item : items) {
             if (std::string_view(item.menu) != m.caption)
                 continue;

@@ -20,15 +20,14 @@ StartWindowView::StartWindowView(game::Game& game)
     MarkBackground(picture);
     QGroupBox* frame = controls_.frame(this, QString(), 120, 120, 4455, 1455);
     frame->setObjectName(QStringLiteral("Frame1"));
+    // The blanks fill the rest of their line and carry the address onto a
+    // line of its own. The toolkit lets blanks at a line's end shrink to
+    // nothing, so the break they stand for is written after them.
     const QString note = QStringLiteral(" Напишите мне письмо и я  вышлю вам  пароль на 1000$") + QString(42, QLatin1Char(' ')) +
-                         QStringLiteral("Мой e-mail:") + QString::fromLatin1(MakerEmail);
-    QLabel* noteLabel = controls_.label(frame, "Label1", note, 120, 240, 4095, 1095);
-    // The blanks are meant to fill the rest of a line, so that the address
-    // does not break inside "e-mail:"; the stand-in font's blanks are narrower.
-    QFont noteFont = noteLabel->font();
-    noteFont.setWordSpacing(2);
-    noteLabel->setFont(noteFont);
+                         QChar(QChar::LineSeparator) + QStringLiteral("Мой e-mail:") + QString::fromLatin1(MakerEmail);
+    controls_.label(frame, "Label1", note, 120, 240, 4095, 1095);
     QPushButton* start = controls_.button(this, "Command1", QStringLiteral("Начать игру"), 2160, 2040, 2295, 615);
+    SetBackground(start, design_.background);
     start->setDefault(true);
     finishLayout();
 }
@@ -45,8 +44,9 @@ AboutWindowView::AboutWindowView(game::Game& game)
                     1935, 915);
     QGroupBox* contact = controls_.frame(this, QString(), 120, 3480, 3255, 1095);
     contact->setObjectName(QStringLiteral("Frame2"));
+    // Each address on a line of its own, where it never breaks.
     controls_.label(contact, "Label2",
-                    QStringLiteral("Мой сайт: ") + QString::fromLatin1(MakerSite) + QStringLiteral("\nМоя почта: ") +
+                    QStringLiteral("Мой сайт:\n") + QString::fromLatin1(MakerSite) + QStringLiteral("\nМоя почта:\n") +
                         QString::fromLatin1(MakerEmail),
                     120, 120, 3015, 915);
     finishLayout();

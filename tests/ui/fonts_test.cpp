@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,36 @@ std::vector<std::pair<QString, QFont>> shownTexts(QWidget* window)
         }
     }
     return texts;
+}
+
+/// A letter drawn black on white, large enough to show its shape, at the
+/// same pen position for every letter.
+QImage glyph(QFont font, QChar letter)
+{
+    font.setPixelSize(64);
+    QImage image(96, 96, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(16, 72), QString(letter));
+    return image;
+}
+
+/// The share of the inked pixels of either image that the other lacks.
+double shapeDifference(const QImage& a, const QImage& b)
+{
+    int inked = 0;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = qGray(a.pixel(x, y)) < 128;
+            const bool inB = qGray(b.pixel(x, y)) < 128;
+            inked += inA || inB;
+            differing += inA != inB;
+        }
+    }
+    return inked == 0 ? 0.0 : static_cast<double>(differing) / inked;
 }
 
 }  // namespace
@@ -79,4 +111,35 @@ TEST_F(UiTest, EveryLetterOfEveryWindowIsInItsFont)
         }
     }
     EXPECT_GT(checked, 500);
+}
+
+TEST_F(UiTest, CyrillicLettersDoNotTakeTheShapesOfLatinLookAlikes)
+{
+    ui::MainWindowView* main = startGame();
+    // The face of the buttons "Нет" and "Вид. карта" are shown in, as the
+    // program resolves it.
+    const QFont face = main->button(13)->font();
+    const QRawFont raw = QRawFont::fromFont(face);
+    const std::pair<char16_t, char> lookAlikes[] = {{u'т', 'm'}, {u'и', 'u'}, {u'д', 'g'}};
+    for (const auto& [cyrillic, latin] : lookAlikes) {
+        SCOPED_TRACE(QString(QChar(cyrillic)).toStdString() + " against " + latin);
+        ASSERT_TRUE(raw.supportsCharacter(QChar(cyrillic)));
+        EXPECT_GT(shapeDifference(glyph(face, QChar(cyrillic)), glyph(face, QLatin1Char(latin))), 0.4);
+    }
+}
+
+TEST_F(UiTest, DropDownMenusUseTheFaceOfTheMenuBar)
+{
+    ui::MainWindowView* main = startGame();
+    const QFontInfo bar(main->menuBar()->font());
+    EXPECT_EQ(bar.family().toStdString(), ui::SubstituteFamily(ui::ComicSans).toStdString());
+    ASSERT_EQ(main->menuBar()->actions().size(), 3);
+    for (QAction* title : main->menuBar()->actions()) {
+        SCOPED_TRACE(title->text().toStdString());
+        QMenu* menu = title->menu();
+        ASSERT_NE(menu, nullptr);
+        const QFontInfo items(menu->font());
+        EXPECT_EQ(items.family().toStdString(), bar.family().toStdString());
+        EXPECT_EQ(items.pixelSize(), bar.pixelSize());
+    }
 }

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "text_layout.h"
+#include "ui/small_windows.h"
 #include "ui_fixture.h"
 
 using game::FormId;
@@ -20,6 +22,34 @@ TEST_F(UiTest, StartButtonShowsTheMainWindowAndHidesTheStartWindowForGood)
     EXPECT_FALSE(start->isVisible());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(main->label(4)->text(), QStringLiteral("200"));
+}
+
+TEST_F(UiTest, TheStartNoteBreaksBeforeTheAddressAndSplitsNoWord)
+{
+    auto* note = widget(FormId::Form15)->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(note, nullptr);
+    const QStringList lines = testing_support::LinesOf(note);
+    ASSERT_GE(lines.size(), 2);
+    const QString address = QStringLiteral("Мой e-mail:") + QString::fromLatin1(ui::MakerEmail);
+    EXPECT_EQ(lines.last().trimmed().toStdString(), address.toStdString()) << lines.join(QLatin1Char('|')).toStdString();
+    for (const QString& line : lines.first(lines.size() - 1)) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Мой"))) << line.toStdString();
+        EXPECT_TRUE(line.back().isSpace()) << "a word split after \"" << line.toStdString() << "\"";
+    }
+    // Every line shows in the label.
+    EXPECT_LE(lines.size() * note->fontMetrics().lineSpacing(), note->height());
+}
+
+TEST_F(UiTest, TheStartButtonWearsTheWindowsColour)
+{
+    auto* button = widget(FormId::Form15)->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(button, nullptr);
+    const QImage face = button->grab().toImage();
+    // Between the bevel and the caption.
+    for (const QPoint at : {QPoint(5, face.height() / 2), QPoint(face.width() - 6, face.height() / 2),
+                            QPoint(face.width() / 2, 4), QPoint(face.width() / 2, face.height() - 5)}) {
+        EXPECT_EQ(QColor(face.pixel(at)), QColor(0xFF, 0xE0, 0xC0)) << at.x() << "," << at.y();
+    }
 }
 
 TEST_F(UiTest, AboutTwiceGivesOneWindowAndAFreshOneAfterItsCloseBox)
@@ -40,6 +70,20 @@ TEST_F(UiTest, AboutTwiceGivesOneWindowAndAFreshOneAfterItsCloseBox)
     QWidget* second = widget(FormId::Form10);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(UiTest, TheAboutWindowKeepsEachAddressOnOneLine)
+{
+    ui::MainWindowView* main = startGame();
+    main->findChild<QAction*>(QStringLiteral("mnuaboutprog"))->trigger();
+    auto* contact = widget(FormId::Form10)->findChild<QLabel*>(QStringLiteral("Label2"));
+    ASSERT_NE(contact, nullptr);
+    const QStringList lines = testing_support::LinesOf(contact);
+    for (const char* address : {ui::MakerSite, ui::MakerEmail}) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString& line) { return line.contains(QString::fromLatin1(address)); }))
+            << address << " in " << lines.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(UiTest, DescriptionBoxFollowsRealMouseMoves)
