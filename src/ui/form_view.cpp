@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include <qdrawutil.h>
 
 #include "ui/picture.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -130,14 +130,14 @@ QPushButton* Controls::button(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
-QLineEdit* Controls::textBox(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+TextBox* Controls::textBox(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
 {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    const QString control = QString::fromLatin1(name);
+    auto* box = new TextBox(text, parent,
+                            [this, control](const QString& value) { dispatch(game::EventKind::TextEdited, control, value); });
+    box->setObjectName(control);
     box->setGeometry(twipsRect(l, t, w, h));
     box->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(box, &QLineEdit::textEdited, box,
-                     [this, box](const QString& value) { dispatch(game::EventKind::TextEdited, box->objectName(), value); });
     return box;
 }
 
@@ -181,12 +181,7 @@ void SyncText(QLabel* label, std::string& shown, const std::string& text)
     label->setText(QString::fromStdString(text));
 }
 
-void SyncText(QLineEdit* box, const std::string& text)
-{
-    const QString value = QString::fromStdString(text);
-    if (box->text() != value)
-        box->setText(value);
-}
+void SyncText(TextBox* box, const std::string& text) { box->showText(QString::fromStdString(text)); }
 
 void SyncShown(QWidget* widget, bool shown)
 {
