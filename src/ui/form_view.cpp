@@ -16,6 +16,7 @@
 #include "ui/picture.h"
 #include "ui/text_box.h"
 #include "ui/twips.h"
+#include "ui/unusable_look.h"
 
 namespace ui {
 namespace {
@@ -66,8 +67,14 @@ void WrapButton::paintEvent(QPaintEvent*)
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect box = rect().adjusted(2, 1, -2, -1);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (!isEnabled()) {
+        DrawUnusableCaption(painter, box, flags, text(), palette().color(QPalette::Disabled, QPalette::Button));
+        return;
+    }
+    painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+    painter.drawText(box, flags, text());
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)

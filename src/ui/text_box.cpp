@@ -1,6 +1,9 @@
 #include "ui/text_box.h"
 
+#include <QEvent>
 #include <QPointer>
+
+#include "ui/unusable_look.h"
 
 namespace ui {
 
@@ -10,6 +13,7 @@ TextBox::TextBox(const QString& text, QWidget* parent, EditSink onEdit)
     // textChanged rather than textEdited: the accessibility interface sets
     // the text as a program would, and only textChanged tells of that.
     connect(this, &QLineEdit::textChanged, this, &TextBox::changed);
+    keepReadable();
 }
 
 void TextBox::showText(const QString& text)
@@ -31,6 +35,23 @@ void TextBox::changed(const QString& text)
     onEdit_(text);
     if (alive && this->text() != rulesText_)
         showText(rulesText_);
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepReadable();
+}
+
+void TextBox::keepReadable()
+{
+    const QColor text = UnusableTextColour(palette().color(QPalette::Disabled, QPalette::Base));
+    if (palette().color(QPalette::Disabled, QPalette::Text) == text)
+        return;
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, text);
+    setPalette(readable);
 }
 
 }  // namespace ui
