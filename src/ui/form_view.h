@@ -38,6 +38,9 @@ public:
     /// Copies the window's state in the rules to its controls, setting only
     /// what changed.
     virtual void sync() = 0;
+    /// When the next tick falls due that moves the window's picture one step
+    /// of an animation whose every step the player must see; -1 when none.
+    virtual engine::Millis nextFrameTick() { return -1; }
 };
 
 /// A window's design: caption, place on the screen (twips; negative for

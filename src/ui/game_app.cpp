@@ -8,6 +8,7 @@ namespace ui {
 GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), pump_(game_)
 {
     AddAllViews(views_);
+    pump_.setFrameTicks([this] { return views_.nextFrameTick(); });
     game_.setSyncHook([this] {
         views_.sync();
         pump_.reschedule();
