@@ -30,10 +30,8 @@ Timer* Scheduler::firstDue(Millis limit) const
 Millis Scheduler::nextDue() const
 {
     Millis best = -1;
-    for (const Timer* t : timers_) {
-        if (t->canTick() && (best < 0 || t->due_ < best))
-            best = t->due_;
-    }
+    for (const Timer* t : timers_)
+        best = EarlierDue(best, t->canTick() ? t->due_ : -1);
     return best;
 }
 

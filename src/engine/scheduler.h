@@ -12,6 +12,9 @@ using Millis = std::int64_t;
 
 class Timer;
 
+/// The earlier of two instants, where -1 stands for never.
+constexpr Millis EarlierDue(Millis a, Millis b) { return a < 0 ? b : b < 0 ? a : (a < b ? a : b); }
+
 /// Keeps virtual time and fires the timers that fall due.
 ///
 /// Timers due at the same instant fire in the order in which they were

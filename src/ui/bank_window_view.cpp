@@ -2,11 +2,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "side_windows/bank_window.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
+#include "ui/text_box.h"
 
 namespace ui {
 namespace {

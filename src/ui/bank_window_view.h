@@ -3,8 +3,6 @@
 #include "side_windows/bank_window.h"
 #include "ui/form_view.h"
 
-class QLineEdit;
-
 namespace ui {
 
 /// The bank window Form9: the balance (not editable), the deposit and
@@ -17,9 +15,9 @@ public:
 
 private:
     side_windows::BankWindow& rules_;
-    QLineEdit* balance_ = nullptr;
-    QLineEdit* deposit_ = nullptr;
-    QLineEdit* withdrawal_ = nullptr;
+    TextBox* balance_ = nullptr;
+    TextBox* deposit_ = nullptr;
+    TextBox* withdrawal_ = nullptr;
 };
 
 }  // namespace ui

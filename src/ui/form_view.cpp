@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,7 +14,9 @@
 #include <qdrawutil.h>
 
 #include "ui/picture.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
+#include "ui/unusable_look.h"
 
 namespace ui {
 namespace {
@@ -66,8 +67,14 @@ void WrapButton::paintEvent(QPaintEvent*)
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect box = rect().adjusted(2, 1, -2, -1);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (!isEnabled()) {
+        DrawUnusableCaption(painter, box, flags, text(), palette().color(QPalette::Disabled, QPalette::Button));
+        return;
+    }
+    painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+    painter.drawText(box, flags, text());
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -130,14 +137,14 @@ QPushButton* Controls::button(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
-QLineEdit* Controls::textBox(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
+TextBox* Controls::textBox(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h)
 {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    const QString control = QString::fromLatin1(name);
+    auto* box = new TextBox(text, parent,
+                            [this, control](const QString& value) { dispatch(game::EventKind::TextEdited, control, value); });
+    box->setObjectName(control);
     box->setGeometry(twipsRect(l, t, w, h));
     box->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(box, &QLineEdit::textEdited, box,
-                     [this, box](const QString& value) { dispatch(game::EventKind::TextEdited, box->objectName(), value); });
     return box;
 }
 
@@ -181,12 +188,7 @@ void SyncText(QLabel* label, std::string& shown, const std::string& text)
     label->setText(QString::fromStdString(text));
 }
 
-void SyncText(QLineEdit* box, const std::string& text)
-{
-    const QString value = QString::fromStdString(text);
-    if (box->text() != value)
-        box->setText(value);
-}
+void SyncText(TextBox* box, const std::string& text) { box->showText(QString::fromStdString(text)); }
 
 void SyncShown(QWidget* widget, bool shown)
 {

@@ -12,12 +12,12 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 
 namespace ui {
 
 class Picture;
+class TextBox;
 
 /// A command button whose caption wraps onto further lines when it is
 /// wider than the button, as the designs expect.
@@ -38,6 +38,9 @@ public:
     /// Copies the window's state in the rules to its controls, setting only
     /// what changed.
     virtual void sync() = 0;
+    /// When the next tick falls due that moves the window's picture one step
+    /// of an animation whose every step the player must see; -1 when none.
+    virtual engine::Millis nextFrameTick() { return -1; }
 };
 
 /// A window's design: caption, place on the screen (twips; negative for
@@ -63,7 +66,7 @@ public:
     QLabel* label(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h,
                   const QColor& back = {});
     QPushButton* button(QWidget* parent, const char* name, const QString& caption, int l, int t, int w, int h);
-    QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h);
+    TextBox* textBox(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h);
     Picture* picture(QWidget* parent, const char* name, const QString& resource, int l, int t, int w, int h);
     QProgressBar* progressBar(QWidget* parent, const char* name, int l, int t, int w, int h);
 
@@ -104,7 +107,7 @@ QSize FittedClientSize(const QWidget* window, int outerWidthTwips, int outerHeig
 /// Sets a label's or text box's text when the rules' text differs from what
 /// was last shown.
 void SyncText(QLabel* label, std::string& shown, const std::string& text);
-void SyncText(QLineEdit* box, const std::string& text);
+void SyncText(TextBox* box, const std::string& text);
 
 /// Shows or hides a control when the rules' flag differs from it.
 void SyncShown(QWidget* widget, bool shown);

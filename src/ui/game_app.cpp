@@ -11,6 +11,7 @@ GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), p
 {
     rules::InstallRules(game_);
     AddAllViews(views_);
+    pump_.setFrameTicks([this] { return views_.nextFrameTick(); });
     game_.setSyncHook([this] {
         views_.sync();
         pump_.reschedule();

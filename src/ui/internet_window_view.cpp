@@ -1,7 +1,6 @@
 #include "ui/internet_window_view.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include "side_windows/internet.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 
 namespace ui {

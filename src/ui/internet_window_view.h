@@ -41,7 +41,7 @@ private:
     std::string shownDays_;
     std::string shownHour_;
     QProgressBar* bar_ = nullptr;
-    std::array<QLineEdit*, side_windows::InternetWindow::BankRows> amounts_{};
+    std::array<TextBox*, side_windows::InternetWindow::BankRows> amounts_{};
 };
 
 }  // namespace ui

@@ -1,12 +1,12 @@
 #include "ui/lottery_window_view.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "side_windows/lottery.h"
 #include "ui/fonts.h"
 #include "ui/picture.h"
+#include "ui/text_box.h"
 
 namespace ui {
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/form_view.h"
-
-class QLineEdit;
+#include "ui/text_box.h"
 
 namespace side_windows {
 class Lottery;
@@ -19,14 +18,14 @@ public:
     explicit LotteryWindowView(game::Game& game);
     void sync() override;
 
-    QLineEdit* guessBox() const { return guess_; }
+    TextBox* guessBox() const { return guess_; }
 
 private:
     const side_windows::LotteryWindow* window();
 
     side_windows::Lottery& rules_;
 
-    QLineEdit* guess_ = nullptr;
+    TextBox* guess_ = nullptr;
 };
 
 }  // namespace ui

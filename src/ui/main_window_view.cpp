@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "ui/fonts.h"
 #include "ui/main_window_layout.h"
 #include "ui/picture.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 
 namespace ui {
@@ -124,9 +124,9 @@ MainWindowView::MainWindowView(game::Game& game) : game_(game), controls_(game, 
     }
 
     // The two headings of the meters: disabled one-line text boxes.
-    QLineEdit* hungerHeading = controls_.textBox(frames[Mood], "Text4", QStringLiteral("Голод"), 1200, 240, 735, 285);
-    QLineEdit* funHeading = controls_.textBox(frames[Mood], "Text5", QStringLiteral("Веселье"), 1200, 1080, 735, 285);
-    for (QLineEdit* heading : {hungerHeading, funHeading}) {
+    TextBox* hungerHeading = controls_.textBox(frames[Mood], "Text4", QStringLiteral("Голод"), 1200, 240, 735, 285);
+    TextBox* funHeading = controls_.textBox(frames[Mood], "Text5", QStringLiteral("Веселье"), 1200, 1080, 735, 285);
+    for (TextBox* heading : {hungerHeading, funHeading}) {
         heading->setEnabled(false);
         heading->setFont(DesignFont(SansSerif, 8.25));
     }
@@ -144,6 +144,12 @@ MainWindowView::MainWindowView(game::Game& game) : game_(game), controls_(game, 
     description_->setGeometry(twipsRect(3960, 480, 4455, 1065));
     description_->setAttribute(Qt::WA_NoMousePropagation);
     description_->viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    // The player cannot write into the box; a text put there from outside
+    // (through the accessibility interface) gives way to the rules' text.
+    connect(description_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!syncingDescription_)
+            showDescription(shownDescription_);
+    });
 
     studyBar_ = controls_.progressBar(surface, "ProgressBar1", 2160, 6600, 9255, 255);
 
@@ -206,12 +212,18 @@ void MainWindowView::sync()
         if (button->isEnabled() != flags.enabled)
             button->setEnabled(flags.enabled);
     }
-    if (shownDescription_ != s.descriptionText || description_->document()->isEmpty() != s.descriptionText.empty()) {
-        shownDescription_ = s.descriptionText;
-        description_->setPlainText(QString::fromStdString(s.descriptionText));
-    }
+    if (shownDescription_ != s.descriptionText || description_->document()->isEmpty() != s.descriptionText.empty())
+        showDescription(s.descriptionText);
     if (studyBar_->value() != s.studyProgress)
         studyBar_->setValue(s.studyProgress);
+}
+
+void MainWindowView::showDescription(const std::string& text)
+{
+    shownDescription_ = text;
+    syncingDescription_ = true;
+    description_->setPlainText(QString::fromStdString(text));
+    syncingDescription_ = false;
 }
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void buildMenus();
+    void showDescription(const std::string& text);
 
     game::Game& game_;
     Controls controls_;
@@ -44,6 +45,7 @@ private:
     std::array<QPushButton*, game::GameState::ButtonCount + 1> buttons_{};
     QPlainTextEdit* description_ = nullptr;
     std::string shownDescription_;
+    bool syncingDescription_ = false;
     QProgressBar* studyBar_ = nullptr;
 };
 

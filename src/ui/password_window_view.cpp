@@ -1,11 +1,11 @@
 #include "ui/password_window_view.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "side_windows/bonus_password.h"
 #include "ui/fonts.h"
+#include "ui/text_box.h"
 
 namespace ui {
 

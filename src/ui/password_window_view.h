@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/form_view.h"
-
-class QLineEdit;
+#include "ui/text_box.h"
 
 namespace side_windows {
 class BonusPassword;
@@ -19,14 +18,14 @@ public:
     explicit PasswordWindowView(game::Game& game);
     void sync() override;
 
-    QLineEdit* entryBox() const { return entry_; }
+    TextBox* entryBox() const { return entry_; }
 
 private:
     const side_windows::PasswordWindow* window();
 
     side_windows::BonusPassword& rules_;
 
-    QLineEdit* entry_ = nullptr;
+    TextBox* entry_ = nullptr;
 };
 
 }  // namespace ui

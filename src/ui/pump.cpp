@@ -29,11 +29,12 @@ void Pump::reschedule()
     const engine::Millis now = game_.scheduler().now();
     // Real time already spent since the last advance counts towards the wait.
     const engine::Millis spent = realNow() - lastReal_;
-    planned_ = std::max<engine::Millis>(0, due - now);
+    planned_ = std::max<engine::Millis>(0, due - now - behind_);
     // Ticks that fall due within one wake-up are fired together, in their
     // order, so a 10 ms timer does not wake the machine a hundred times a
-    // second.
-    const engine::Millis wait = std::max(planned_ - spent, WakeSpacingMs - spent);
+    // second. While an animation runs, wake-ups come a frame apart.
+    const engine::Millis spacing = nextFrameTick() >= 0 ? FrameMs : WakeSpacingMs;
+    const engine::Millis wait = std::max(planned_ - spent, spacing - spent);
     timer_.start(static_cast<int>(std::clamp<engine::Millis>(wait, 0, 1 << 30)));
 }
 
@@ -46,9 +47,19 @@ void Pump::fire()
     lastReal_ = real;
     if (delta > std::max(planned_, WakeSpacingMs) + StallMs)
         delta = planned_;  // a stall: go on from the present
-    game_.advanceTo(game_.scheduler().now() + delta);
+    engine::Millis target = game_.scheduler().now() + behind_ + delta;
+    behind_ = 0;
+    // One animation step a wake-up: the step is drawn before the next comes.
+    const engine::Millis step = nextFrameTick();
+    if (step >= 0 && step < target) {
+        behind_ = std::min(target - step, StallMs);
+        target = step;
+    }
+    game_.advanceTo(target);
     reschedule();
 }
+
+void Pump::setFrameTicks(std::function<engine::Millis()> nextFrameTick) { nextFrameTick_ = std::move(nextFrameTick); }
 
 void Pump::setClock(std::function<engine::Millis()> clock)
 {

@@ -35,6 +35,15 @@ public:
     static constexpr engine::Millis StallMs = 500;
     /// The shortest real time between two wake-ups.
     static constexpr engine::Millis WakeSpacingMs = 40;
+    /// The shortest real time between two steps of an animation: a frame of
+    /// a 60 Hz screen, with room for the time a paint takes.
+    static constexpr engine::Millis FrameMs = 20;
+
+    /// Tells the pump when the next tick falls due that moves an animation
+    /// one step (-1: none). Such a tick gets a wake-up of its own, a frame
+    /// after the last, so that every step is drawn; game time runs on at the
+    /// step and catches up with the real time once the animation is over.
+    void setFrameTicks(std::function<engine::Millis()> nextFrameTick);
 
     /// Replaces the real clock (milliseconds since some start), for tests.
     void setClock(std::function<engine::Millis()> clock);
@@ -42,16 +51,21 @@ public:
     /// that passed.
     void fire();
     bool waiting() const { return timer_.isActive(); }
+    /// How long the pump sleeps before its next wake-up, in ms.
+    int sleepMs() const { return timer_.interval(); }
 
 private:
     engine::Millis realNow() const { return clock_ ? clock_() : elapsed_.elapsed(); }
+    engine::Millis nextFrameTick() const { return nextFrameTick_ ? nextFrameTick_() : -1; }
 
     game::Game& game_;
     QTimer timer_;
     QElapsedTimer elapsed_;
     std::function<engine::Millis()> clock_;
+    std::function<engine::Millis()> nextFrameTick_;
     engine::Millis lastReal_ = 0;
     engine::Millis planned_ = 0;
+    engine::Millis behind_ = 0;  ///< game time owed to the real time
     bool frozen_ = false;
 };
 

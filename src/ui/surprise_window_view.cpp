@@ -89,4 +89,15 @@ void SurpriseWindowView::sync()
         SyncShown(shape, s->shown(group));
 }
 
+engine::Millis SurpriseWindowView::nextFrameTick()
+{
+    const side_windows::SurpriseState* s = rules_.form().get();
+    if (!s)
+        return -1;
+    engine::Millis first = -1;
+    for (const engine::Timer* step : {&s->timer2, &s->timer3, &s->timer4})
+        first = engine::EarlierDue(first, step->canTick() ? step->due() : -1);
+    return first;
+}
+
 }  // namespace ui

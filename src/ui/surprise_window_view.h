@@ -20,6 +20,8 @@ class SurpriseWindowView : public FormView {
 public:
     explicit SurpriseWindowView(game::Game& game);
     void sync() override;
+    /// The rockets' flight: each of its steps is drawn.
+    engine::Millis nextFrameTick() override;
 
 private:
     side_windows::SurpriseWindow& rules_;

@@ -43,6 +43,15 @@ View* Views::view(game::FormId form) const
     return it == entries_.end() || !it->second.widget ? nullptr : it->second.view;
 }
 
+engine::Millis Views::nextFrameTick() const
+{
+    engine::Millis first = -1;
+    for (const auto& [form, entry] : entries_)
+        if (entry.widget && entry.widget->isVisible())
+            first = engine::EarlierDue(first, entry.view->nextFrameTick());
+    return first;
+}
+
 void Views::sync()
 {
     for (auto& [form, entry] : entries_) {

@@ -27,6 +27,9 @@ public:
     /// Brings every widget in step with the rules.
     void sync();
 
+    /// The first tick of an animation step in a shown window (-1: none).
+    engine::Millis nextFrameTick() const;
+
     /// The widget of a window, or null while it has none.
     View* view(game::FormId form) const;
 
