@@ -39,7 +39,9 @@ public:
     /// Plays the explosion sound of the surprise window.
     virtual void playSound() = 0;
 
-    /// The save file's bytes, or nothing when it is missing or cannot be read.
+    /// The save file's bytes, or nothing when it is missing, cannot be read,
+    /// or is no file that a save could be (a device, a pipe, a folder, a file
+    /// far larger than any save). Returns at once whatever it finds.
     virtual std::optional<std::string> readSaveFile() = 0;
 
     /// Replaces the save file with these bytes; false when it could not be
