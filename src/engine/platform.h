@@ -45,7 +45,8 @@ public:
     virtual std::optional<std::string> readSaveFile() = 0;
 
     /// Replaces the save file with these bytes; false when it could not be
-    /// written whole, in which case the earlier save stays as it was.
+    /// written whole, in which case the earlier save stays as it was (unless
+    /// its folder takes no new file, so that it had to be written in place).
     virtual bool writeSaveFile(std::string_view bytes) = 0;
 
     /// The bonus password setting.
