@@ -1,10 +1,11 @@
 // Saving and loading a played game: the line alone (state <-> text) and
-// through the save file. A save through the file waits for the disk to hold
+// through the save file; and the refusal of an endless device as the save. A save through the file waits for the disk to hold
 // it (the save file's sync before its rename), so its real time is mostly
 // the disk's; with TMPDIR on a memory file system it is the program's own.
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "rules/install_rules.h"
@@ -81,6 +82,21 @@ void LoadThroughFile(benchmark::State& bench)
         saved_games::ReadSaveFile(game);
 }
 BENCHMARK(LoadThroughFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// A load that finds a link to an endless device under the save's name and
+/// answers it as no save.
+void LoadOfALinkToDevZero(benchmark::State& bench)
+{
+    QTemporaryDir folder;
+    SilentQtPlatform platform(folder.path());
+    game::Game game(platform);
+    startPlayed(game);
+    if (!QFile::link(QStringLiteral("/dev/zero"), platform.saveFilePath()))
+        bench.SkipWithError("no link could be made");
+    for (auto _ : bench)
+        saved_games::ReadSaveFile(game);
+}
+BENCHMARK(LoadOfALinkToDevZero)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -39,11 +39,14 @@ public:
     /// Plays the explosion sound of the surprise window.
     virtual void playSound() = 0;
 
-    /// The save file's bytes, or nothing when it is missing or cannot be read.
+    /// The save file's bytes, or nothing when it is missing, cannot be read,
+    /// or is no file that a save could be (a device, a pipe, a folder, a file
+    /// far larger than any save). Returns at once whatever it finds.
     virtual std::optional<std::string> readSaveFile() = 0;
 
     /// Replaces the save file with these bytes; false when it could not be
-    /// written whole, in which case the earlier save stays as it was.
+    /// written whole, in which case the earlier save stays as it was (unless
+    /// its folder takes no new file, so that it had to be written in place).
     virtual bool writeSaveFile(std::string_view bytes) = 0;
 
     /// The bonus password setting.

@@ -44,7 +44,9 @@ Installers::Installers(game::Game& game)
         {&avp_, "Вы установили AVP 100!"},
         {&windows_, "Вы установили Windows!"},
     };
-    for (auto [slot, message] : finished) {
+    for (const auto& entry : finished) {
+        engine::FormSlot<InstallerState>* slot = entry.first;
+        const char* message = entry.second;
         game.registerForm(*slot);
         game.onTick(static_cast<FormId>(slot->id()), "Timer1",
                     [&game, slot, message] { RunInstaller(game, *slot, message); });

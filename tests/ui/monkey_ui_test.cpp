@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,6 +95,15 @@ Targets targetsOf(QWidget* window)
     return t;
 }
 
+/// Lets the widgets take their queued events, and deletes those whose
+/// windows went, as the program's event loop would; no loop runs here, so a
+/// widget's deleteLater would otherwise wait for ever.
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 /// Types a text of any script, one key event a character.
 void typeInto(QLineEdit* box, const QString& text)
 {
@@ -164,11 +175,11 @@ TEST(MonkeyUi, WidgetsAgreeWithTheRulesWhateverThePlayerDoes)
                 window->close();
             }
         }
-        QApplication::processEvents();
+        settle();
         if (game.ended()) {
             EXPECT_TRUE(losing.count(platform.last)) << "ended after \"" << platform.last << '"';
             app.reset();
-            QApplication::processEvents();
+            settle();
             offerAdvancedSave();
             app = std::make_unique<ui::GameApp>(platform);
             app->pump().freeze();

@@ -15,59 +15,18 @@
 #include "rules/install_rules.h"
 #include "support/advanced_save.h"
 #include "support/fake_platform.h"
+#include "support/window_inputs.h"
 
 using game::EventKind;
 using game::FormId;
 
 namespace {
 
-/// The inputs each window takes: its clickable controls, its text boxes and
-/// whether it has a close box.
-struct WindowInputs {
-    FormId form;
-    std::vector<std::string> clicks;
-    std::vector<std::string> texts;
-    bool closeBox;
-};
-
-std::vector<std::string> numbered(const char* stem, int first, int last)
-{
-    std::vector<std::string> names;
-    for (int n = first; n <= last; ++n)
-        names.push_back(stem + std::to_string(n));
-    return names;
-}
-
-std::vector<WindowInputs> catalogue()
-{
-    std::vector<std::string> mainClicks = numbered("Command", 1, 34);
-    for (const char* item : {"mnuload", "mnusave", "mnukode", "mnuaboutprog", "Mnugame"})
-        mainClicks.push_back(item);
-    std::vector<std::string> internetClicks = numbered("Label", 1, 11);
-    for (const char* c : {"Command1", "Command2", "Command3"})
-        internetClicks.push_back(c);
-    return {
-        {FormId::Form1, mainClicks, {}, false},
-        {FormId::Form2, {"Command2"}, {"Number2"}, false},
-        {FormId::Form5, {"Command1"}, {"Text1"}, true},
-        {FormId::Form7, {"Command1", "Command2"}, {}, true},
-        {FormId::Form8, {"Command1"}, {}, true},
-        {FormId::Form9, {"Command1", "Command2", "Command3"}, {"Text1", "Text2"}, false},
-        {FormId::Form10, {}, {}, true},
-        {FormId::Form11, {}, {}, true},
-        {FormId::Form12, {"Command1"}, {}, true},
-        {FormId::Form13, {"Command1"}, {}, false},
-        {FormId::Form14, internetClicks, {"Text1", "Text2", "Text3"}, true},
-    };
-}
-
-/// Texts a player might type, the harmless and the hostile.
+/// Texts a player might type, the harmless and the hostile, and now and then
+/// a very long one.
 std::string typedText(std::mt19937& rng)
 {
-    static const std::vector<std::string> samples = {
-        "", "0", "1", "2", "100", "150abc", "1000", "1001", "-5", "0.5", " 2", "02", "2.5", "abc", "-", "+",
-        "nan", "inf", "1e999", "-1e999", "zip-quolta", "Ну давай!", "Привет", "50000", "500", "1200", "1,5", "\t",
-    };
+    const std::vector<std::string>& samples = testing_support::TypedSamples();
     std::uniform_int_distribution<int> pick(0, static_cast<int>(samples.size()));
     const int i = pick(rng);
     if (i < static_cast<int>(samples.size()))
@@ -109,7 +68,7 @@ void expectNumbersHold(const game::GameState& s)
 
 TEST(Monkey, RandomPlayKeepsTheGameSound)
 {
-    const std::vector<WindowInputs> windows = catalogue();
+    const std::vector<testing_support::WindowInputs> windows = testing_support::WindowCatalogue();
     std::mt19937 rng(20261214);
     auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
     auto pickIndex = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
@@ -137,7 +96,7 @@ TEST(Monkey, RandomPlayKeepsTheGameSound)
                 // A hungry monkey still eats and plays now and then.
                 game.dispatch({EventKind::Click, FormId::Form1, chance(60) ? "Command2" : "Command28"});
             } else {
-                const WindowInputs& w = windows[pickIndex(windows.size())];
+                const testing_support::WindowInputs& w = windows[pickIndex(windows.size())];
                 const auto* slot = game.form(w.form);
                 if (!slot || !slot->shown())
                     continue;
