@@ -34,8 +34,7 @@ void startPlayed(game::Game& game)
 void SaveLine(benchmark::State& bench)
 {
     testing_support::FakePlatform platform;
-    game::Game game(platform);
-    rules::InstallRules(game);
+    rules::WholeGame game(platform);
     startPlayed(game);
     for (auto _ : bench)
         benchmark::DoNotOptimize(saved_games::FormatSaveLine(saved_games::TakeSaveRecord(game.state())));
@@ -45,8 +44,7 @@ BENCHMARK(SaveLine)->Unit(benchmark::kMicrosecond);
 void LoadLine(benchmark::State& bench)
 {
     testing_support::FakePlatform platform;
-    game::Game game(platform);
-    rules::InstallRules(game);
+    rules::WholeGame game(platform);
     startPlayed(game);
     const std::string line = *saved_games::FormatSaveLine(saved_games::TakeSaveRecord(game.state()));
     for (auto _ : bench) {
@@ -62,8 +60,7 @@ void SaveThroughFile(benchmark::State& bench)
 {
     QTemporaryDir folder;
     SilentQtPlatform platform(folder.path());
-    game::Game game(platform);
-    rules::InstallRules(game);
+    rules::WholeGame game(platform);
     startPlayed(game);
     for (auto _ : bench)
         saved_games::WriteSaveFile(game);
@@ -74,8 +71,7 @@ void LoadThroughFile(benchmark::State& bench)
 {
     QTemporaryDir folder;
     SilentQtPlatform platform(folder.path());
-    game::Game game(platform);
-    rules::InstallRules(game);
+    rules::WholeGame game(platform);
     startPlayed(game);
     saved_games::WriteSaveFile(game);
     for (auto _ : bench)
@@ -89,7 +85,7 @@ void LoadOfALinkToDevZero(benchmark::State& bench)
 {
     QTemporaryDir folder;
     SilentQtPlatform platform(folder.path());
-    game::Game game(platform);
+    rules::WholeGame game(platform);
     startPlayed(game);
     if (!QFile::link(QStringLiteral("/dev/zero"), platform.saveFilePath()))
         bench.SkipWithError("no link could be made");

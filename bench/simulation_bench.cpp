@@ -33,8 +33,7 @@ void OneGameHour(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::FakePlatform platform;
-        game::Game game(platform);
-        rules::InstallRules(game);
+        rules::WholeGame game(platform);
         game.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
         state.ResumeTiming();
         for (engine::Millis t = 0; t < GameHourMs; t += 10000) {
@@ -89,8 +88,7 @@ void AllWindowsOneGameHour(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::FakePlatform platform;
-        game::Game game(platform);
-        rules::InstallRules(game);
+        rules::WholeGame game(platform);
         openEverything(game, platform);
         for (FormId form : {FormId::Form2, FormId::Form5, FormId::Form7, FormId::Form8, FormId::Form9,
                             FormId::Form10, FormId::Form11, FormId::Form14})

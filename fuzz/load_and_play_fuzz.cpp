@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "rules/install_rules.h"
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "support/fake_platform.h"
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     testing_support::FakePlatform platform;
     platform.saveFile = std::string(reinterpret_cast<const char*>(data), size);
-    game::Game game(platform);
+    rules::WholeGame game(platform);
     game.dispatch({EventKind::Click, FormId::Form15, "Command1"});
     game.dispatch({EventKind::Click, FormId::Form1, "mnuload"});
 

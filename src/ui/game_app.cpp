@@ -3,13 +3,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "rules/install_rules.h"
 
 namespace ui {
 
 GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), pump_(game_)
 {
-    rules::InstallRules(game_);
     AddAllViews(views_);
     pump_.setFrameTicks([this] { return views_.nextFrameTick(); });
     game_.setSyncHook([this] {

@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 #include "game/game.h"
+#include "rules/install_rules.h"
 #include "ui/pump.h"
 #include "ui/views.h"
 
@@ -19,7 +20,7 @@ public:
     Pump& pump() { return pump_; }
 
 private:
-    game::Game game_;
+    rules::WholeGame game_;
     Views views_;
     Pump pump_;
 };

@@ -11,8 +11,7 @@ using testing_support::GameTest;
 TEST(NewGame, OnlyTheStartWindowExistsBeforeTheGameStarts)
 {
     testing_support::FakePlatform platform;
-    game::Game game(platform);
-    rules::InstallRules(game);
+    rules::WholeGame game(platform);
     EXPECT_FALSE(game.started());
     EXPECT_TRUE(game.form(FormId::Form15)->shown());
     for (FormId id : {FormId::Form1, FormId::Form10, FormId::Form11})
@@ -81,8 +80,7 @@ TEST_F(NewGameTest, ExitAndTheMainCloseBoxEndTheProgram)
     EXPECT_TRUE(game.ended());
 
     testing_support::FakePlatform other;
-    game::Game second(other);
-    rules::InstallRules(second);
+    rules::WholeGame second(other);
     second.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
     second.dispatch({game::EventKind::CloseBox, FormId::Form1, ""});
     EXPECT_TRUE(second.ended());

@@ -52,13 +52,12 @@ SaveRecord newGameRecord() { return *saved_games::ParseSaveLine(SaveFixture("new
 struct Restarted {
     explicit Restarted(std::optional<std::string> file) : game(platform)
     {
-        rules::InstallRules(game);
         platform.saveFile = std::move(file);
         game.dispatch({game::EventKind::Click, FormId::Form15, "Command1"});
         game.dispatch({game::EventKind::Click, FormId::Form1, "mnuload"});
     }
     testing_support::FakePlatform platform;
-    game::Game game;
+    rules::WholeGame game;
 };
 
 class SaveLoadTest : public testing_support::GameTest {

@@ -94,8 +94,7 @@ TEST_F(RequirementsTest, EachNamedTestAnswersWithItsFirstFailingCheck)
     };
     for (const Case& c : cases) {
         testing_support::FakePlatform platform;
-        game::Game fresh(platform);
-        rules::InstallRules(fresh);
+        rules::WholeGame fresh(platform);
         fresh.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
         c.setup(fresh.state());
         const bool passed = CheckRequirements(fresh, c.test);

@@ -14,8 +14,7 @@ namespace testing_support {
 inline std::string AdvancedSave()
 {
     FakePlatform platform;
-    game::Game game(platform);
-    rules::InstallRules(game);
+    rules::WholeGame game(platform);
     game.dispatch({game::EventKind::Click, game::FormId::Form15, "Command1"});
     game::GameState& s = game.state();
     s.money = "5000";

@@ -16,7 +16,6 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() : game(platform)
     {
-        rules::InstallRules(game);
         click(game::FormId::Form15, "Command1");
     }
 
@@ -39,7 +38,7 @@ protected:
     void quietRandomEvents() { state().eventTimer.setEnabled(false); }
 
     FakePlatform platform;
-    game::Game game;
+    rules::WholeGame game;
 };
 
 }  // namespace testing_support

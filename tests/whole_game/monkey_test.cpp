@@ -83,8 +83,7 @@ TEST(Monkey, RandomPlayKeepsTheGameSound)
     while (played < target) {
         testing_support::FakePlatform platform;
         platform.saveFile = advanced;
-        game::Game game(platform);
-        rules::InstallRules(game);
+        rules::WholeGame game(platform);
         ++games;
         game.dispatch({EventKind::Click, FormId::Form15, "Command1"});
         bool quitByPlayer = false;
