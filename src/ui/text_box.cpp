@@ -24,6 +24,10 @@ void TextBox::showText(const QString& text)
     fromRules_ = true;
     setText(text);
     fromRules_ = false;
+    // A box the player cannot write into shows the start of a text too long
+    // for it, as a classic text box does, not its last digits.
+    if (!isEnabled() || isReadOnly())
+        setCursorPosition(0);
 }
 
 void TextBox::changed(const QString& text)

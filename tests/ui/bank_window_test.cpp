@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "design_checks.h"
+#include "side_windows/bank_window.h"
 #include "ui_fixture.h"
 
 using game::FormId;
@@ -89,6 +90,16 @@ TEST_F(BankWindowTest, OnlyExitHidesItAndTheNextVisitFindsItAsItWas)
     EXPECT_EQ(openBank(main), bank);
     EXPECT_TRUE(bank->isVisible());
     EXPECT_EQ(box(bank, "Text3")->text(), QStringLiteral("105"));
+}
+
+TEST_F(BankWindowTest, ABalanceTooLongForItsBoxShowsItsFirstDigits)
+{
+    QWidget* bank = openBank(startGame());
+    game().subsystem<side_windows::BankWindow>().form().get()->balance = "1999999999999990";
+    advance(10);  // any event brings the rules' text to the box
+    QLineEdit* balance = box(bank, "Text3");
+    ASSERT_EQ(balance->text(), QStringLiteral("1999999999999990"));
+    EXPECT_EQ(balance->cursorPosition(), 0);
 }
 
 TEST_F(BankWindowTest, Renders)
