@@ -21,6 +21,7 @@
 #include <functional>
 #include <linux/capability.h>
 #include <memory>
+#include <ostream>
 #include <mutex>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -223,6 +224,7 @@ struct LockedFolderCase {
     QFileDevice::Permissions saveFile;
     bool saved;
 };
+void PrintTo(const LockedFolderCase& c, std::ostream* out) { *out << c.name; }
 
 class LockedFolderTest : public SaveFileTest, public ::testing::WithParamInterface<LockedFolderCase> {};
 
@@ -352,6 +354,7 @@ struct FoundFileCase {
     std::function<bool(const QString& path, const QByteArray& line)> make;
     bool loads;
 };
+void PrintTo(const FoundFileCase& c, std::ostream* out) { *out << c.name; }
 
 bool linkTo(const char* target, const QString& path) { return QFile::link(QString::fromLatin1(target), path); }
 
