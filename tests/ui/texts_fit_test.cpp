@@ -75,12 +75,13 @@ Room roomOf(QWidget* control)
 }
 
 /// What of a text a control cuts off; empty when the text shows whole. A
-/// multi-line box shows its own verdict: a scroll bar.
+/// multi-line box, which the rules have just filled with the text, shows its
+/// own verdict: a scroll bar.
 std::string cutOff(QWidget* control, const QString& text)
 {
     if (auto* box = qobject_cast<QPlainTextEdit*>(control)) {
-        box->clear();
-        box->setPlainText(text);
+        if (box->toPlainText() != text)
+            return "the box shows \"" + box->toPlainText().toStdString() + "\" instead";
         const int hidden = box->verticalScrollBar()->maximum();
         return hidden == 0 ? std::string() : std::to_string(hidden) + " line(s) below the box";
     }
@@ -262,6 +263,11 @@ TEST_F(TextsFit, EveryTextAControlCanHoldShowsWhole)
             texts.insert(currentText(control));
             for (const QString& text : texts) {
                 ++checked;
+                if (qobject_cast<QPlainTextEdit*>(control)) {
+                    // The description box takes its text from the rules only.
+                    game().state().descriptionText = text.toStdString();
+                    app->views().sync();
+                }
                 EXPECT_EQ(cutOff(control, text), "")
                     << name.toStdString() << " of Form" << id << " cuts \"" << text.toStdString() << "\"";
             }
