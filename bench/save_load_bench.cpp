@@ -1,7 +1,8 @@
 // Saving and loading a played game: the line alone (state <-> text) and
-// through the save file; and the refusal of an endless device as the save. A save through the file waits for the disk to hold
-// it (the save file's sync before its rename), so its real time is mostly
-// the disk's; with TMPDIR on a memory file system it is the program's own.
+// through the save file; and the refusal of an endless device as the save.
+// A save through the file waits for the disk to hold it (the save file's sync
+// before its rename), so its real time is mostly the disk's; with TMPDIR on a
+// memory file system it is the program's own.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,14 @@ void startPlayed(game::Game& game)
     testing_support::PlayAWhile(game.state());
 }
 
+/// A played game whose save file lies in a folder of its own.
+struct PlayedOnDisk {
+    PlayedOnDisk() { startPlayed(game); }
+    QTemporaryDir folder;
+    SilentQtPlatform platform{folder.path()};
+    rules::WholeGame game{platform};
+};
+
 void SaveLine(benchmark::State& bench)
 {
     testing_support::FakePlatform platform;
@@ -58,10 +67,8 @@ BENCHMARK(LoadLine)->Unit(benchmark::kMicrosecond);
 
 void SaveThroughFile(benchmark::State& bench)
 {
-    QTemporaryDir folder;
-    SilentQtPlatform platform(folder.path());
-    rules::WholeGame game(platform);
-    startPlayed(game);
+    PlayedOnDisk played;
+    game::Game& game = played.game;
     for (auto _ : bench)
         saved_games::WriteSaveFile(game);
 }
@@ -69,10 +76,8 @@ BENCHMARK(SaveThroughFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void LoadThroughFile(benchmark::State& bench)
 {
-    QTemporaryDir folder;
-    SilentQtPlatform platform(folder.path());
-    rules::WholeGame game(platform);
-    startPlayed(game);
+    PlayedOnDisk played;
+    game::Game& game = played.game;
     saved_games::WriteSaveFile(game);
     for (auto _ : bench)
         saved_games::ReadSaveFile(game);
@@ -83,11 +88,9 @@ BENCHMARK(LoadThroughFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 /// answers it as no save.
 void LoadOfALinkToDevZero(benchmark::State& bench)
 {
-    QTemporaryDir folder;
-    SilentQtPlatform platform(folder.path());
-    rules::WholeGame game(platform);
-    startPlayed(game);
-    if (!QFile::link(QStringLiteral("/dev/zero"), platform.saveFilePath()))
+    PlayedOnDisk played;
+    game::Game& game = played.game;
+    if (!QFile::link(QStringLiteral("/dev/zero"), played.platform.saveFilePath()))
         bench.SkipWithError("no link could be made");
     for (auto _ : bench)
         saved_games::ReadSaveFile(game);

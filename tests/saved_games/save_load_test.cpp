@@ -14,22 +14,21 @@
 #include "shop/shop_fixture.h"
 #include "support/game_fixture.h"
 #include "support/played_game.h"
+#include "support/save_messages.h"
 
 using engine::Message;
-using engine::MessageStyle;
 using game::FormId;
 using game::GameState;
 using saved_games::SaveRecord;
 using saved_games::TakeSaveRecord;
+using testing_support::Loaded;
+using testing_support::NoSave;
+using testing_support::NotSaved;
 using testing_support::PlayAWhile;
 using testing_support::SaveFixture;
+using testing_support::Saved;
 
 namespace {
-
-const Message Saved{"Game Saved", "Save...", MessageStyle::Information};
-const Message NotSaved{"Игра не сохранена!", "Save...", MessageStyle::Critical};
-const Message Loaded{"Load", "Load...", MessageStyle::Information};
-const Message NoSave{"У вас нет сохранённых игр!", "Sorry..", MessageStyle::Critical};
 
 /// What a load may change and must leave alone when it fails early: the 105
 /// values and when each running timer ticks next.

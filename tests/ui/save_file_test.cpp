@@ -21,8 +21,8 @@
 #include <functional>
 #include <linux/capability.h>
 #include <memory>
-#include <ostream>
 #include <mutex>
+#include <ostream>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,20 +32,19 @@
 #include <vector>
 
 #include "saved_games/save_load.h"
+#include "support/save_messages.h"
 #include "ui/game_app.h"
 #include "ui/main_window_view.h"
 #include "ui/qt_platform.h"
 
 using engine::Message;
-using engine::MessageStyle;
 using game::FormId;
+using testing_support::Loaded;
+using testing_support::NoSave;
+using testing_support::NotSaved;
+using testing_support::Saved;
 
 namespace {
-
-const Message Saved{"Game Saved", "Save...", MessageStyle::Information};
-const Message NotSaved{"Игра не сохранена!", "Save...", MessageStyle::Critical};
-const Message Loaded{"Load", "Load...", MessageStyle::Information};
-const Message NoSave{"У вас нет сохранённых игр!", "Sorry..", MessageStyle::Critical};
 
 /// The real platform with its save file in a folder of the test's choosing;
 /// message boxes are recorded instead of shown.
