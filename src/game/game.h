@@ -47,8 +47,9 @@ public:
 /// timers. Each runs its handlers to their end, catches the end of the
 /// program and then asks the view to sync. While a handler runs (and so while
 /// its message box waits) the door takes nothing else; after the end of the
-/// program it takes nothing at all. A game is made without rules: whoever
-/// makes it adds the subsystems (addSubsystem) before the first event.
+/// program it takes nothing at all. A game is made without rules; the
+/// subsystems are added (addSubsystem) before the first event, as the game
+/// with all its rules, rules::WholeGame, does.
 class Game {
 public:
     explicit Game(engine::Platform& platform);

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-
 namespace ui {
 
 GameApp::GameApp(engine::Platform& platform) : game_(platform), views_(game_), pump_(game_)
