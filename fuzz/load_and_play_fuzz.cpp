@@ -16,6 +16,7 @@
 #include "saved_games/save_line.h"
 #include "saved_games/save_load.h"
 #include "support/fake_platform.h"
+#include "support/save_messages.h"
 #include "support/window_inputs.h"
 
 namespace {
@@ -26,7 +27,9 @@ using game::FormId;
 /// At most this many inputs are played after the load.
 constexpr std::size_t MaxSteps = 48;
 
-bool sound(const game::GameState& s)
+/// Whether every number field holds a number and the study bar stands on its
+/// scale.
+bool NumbersHoldAndStudyBarOnScale(const game::GameState& s)
 {
     return saved_games::NumberFieldsHoldNumbers(saved_games::TakeSaveRecord(s)) && s.studyProgress >= 0 &&
            s.studyProgress <= 100;
@@ -76,19 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (std::size_t step = 0; step < MaxSteps && 2 * step + 1 < size && !game.ended(); ++step) {
         play(game, data[size - 1 - 2 * step], data[size - 2 - 2 * step]);
-        if (!game.ended() && !sound(game.state()))
+        if (!game.ended() && !NumbersHoldAndStudyBarOnScale(game.state()))
             std::abort();
     }
     // Long enough for every timer of the main window to tick at least once.
     game.advanceBy(12 * 1000);
     if (game.ended())
         return 0;
-    if (!sound(game.state()))
+    if (!NumbersHoldAndStudyBarOnScale(game.state()))
         std::abort();
 
     platform.messages.clear();
     game.dispatch({EventKind::Click, FormId::Form1, "mnusave"});
-    if (!platform.messages.empty() && platform.messages.front().text == "Game Saved") {
+    if (!platform.messages.empty() && platform.messages.front() == testing_support::Saved) {
         const auto saved = saved_games::ParseSaveLine(*platform.saveFile);
         if (!saved || *saved != saved_games::TakeSaveRecord(game.state()))
             std::abort();

@@ -44,9 +44,12 @@ public:
     /// far larger than any save). Returns at once whatever it finds.
     virtual std::optional<std::string> readSaveFile() = 0;
 
-    /// Replaces the save file with these bytes; false when it could not be
-    /// written whole, in which case the earlier save stays as it was (unless
-    /// its folder takes no new file, so that it had to be written in place).
+    /// Replaces the save file with these bytes and returns true once they are
+    /// whole on the disk. Returns false at once when anything but a file
+    /// stands under the save's name, and false when any step fails; the earlier
+    /// save then stays as it was, byte for byte. Only a kill or a power cut in
+    /// the middle of a save written in place (where the folder takes no new
+    /// file) can tear it.
     virtual bool writeSaveFile(std::string_view bytes) = 0;
 
     /// The bonus password setting.

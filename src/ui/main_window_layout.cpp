@@ -83,7 +83,7 @@ const LabelSpec Labels[55] = {
     {22, {PartsRight, 120, 960, 795, 255}, LabelLook::Grey},
     {23, {PartsRight, 120, 1200, 795, 255}, LabelLook::Grey},
     {24, {PartsRight, 960, 240, 1995, 255}, LabelLook::Grey},
-    {25, {PartsRight, 960, 480, 2025, 255}, LabelLook::Grey},  // holds "У вас со слайд адаптером"
+    {25, {PartsRight, 960, 480, 2025, 255}, LabelLook::Grey},  // designed 1995 wide, short of "У вас со слайд адаптером"
     {26, {PartsRight, 960, 720, 1995, 255}, LabelLook::Grey},
     {27, {PartsRight, 960, 960, 1995, 255}, LabelLook::Grey},
     {28, {PartsRight, 960, 1200, 1995, 255}, LabelLook::Grey},

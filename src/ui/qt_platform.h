@@ -33,10 +33,6 @@ public:
     /// The save file's path: "SaveData.txt" in the save folder.
     QString saveFilePath() const;
 
-    /// The largest save file that is read, far above any saved line; a larger
-    /// file is no save.
-    static constexpr qint64 MaxSaveFileBytes = qint64{1} << 20;
-
 private:
     QString saveFolder_;
     std::function<void()> opened_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "support/message_printing.h"
 
 namespace testing_support {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform.h"
+#include "support/message_printing.h"
 
 namespace testing_support {
 

@@ -12,7 +12,9 @@ using testing_support::UiTest;
 namespace {
 
 /// The main window's designed places and sizes, in twips, relative to the
-/// window or to the control's frame.
+/// window or to the control's frame. A row marked "given" holds more room
+/// than the design, so that every text the control shows stands whole; the
+/// design's figure stands beside it.
 struct Placed {
     const char* control;
     const char* parent;  ///< "" for the window itself
@@ -28,7 +30,8 @@ const Placed Design[] = {
     {"Frame11", "", 120, 3720, 3015, 855},   {"Frame12", "", 3720, 3720, 3015, 855},
     {"Frame3", "", 8520, 4200, 2775, 2055},  {"Frame8", "", 120, 4680, 3015, 1575},
     {"Frame9", "", 3720, 4680, 3015, 1575},  {"Frame15", "", 120, 6360, 1935, 615},
-    {"Text6", "", 3960, 480, 4455, 1065},    {"Command31", "", 7080, 3960, 1215, 615},
+    {"Text6", "", 3960, 480, 4455, 1065},  // given: designed 1005 high, one line short of the longest descriptions
+    {"Command31", "", 7080, 3960, 1215, 615},
     {"Command30", "", 7080, 4800, 1215, 615}, {"Command29", "", 7080, 5640, 1215, 615},
     {"Command34", "", 4440, 7080, 3015, 615}, {"ProgressBar1", "", 2160, 6600, 9255, 255},
     {"Label6", "", 5040, 4080, 2175, 495},   {"Label7", "", 2880, 3120, 495, 255},

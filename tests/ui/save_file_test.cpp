@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -13,21 +14,32 @@
 #include <QTest>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -36,6 +48,7 @@
 #include "ui/game_app.h"
 #include "ui/main_window_view.h"
 #include "ui/qt_platform.h"
+#include "ui/save_file.h"
 
 using engine::Message;
 using game::FormId;
@@ -77,30 +90,93 @@ private:
     __user_cap_data_struct saved_[2]{};
 };
 
-/// While it lives, no file of this process grows past a few bytes: a write
-/// past the limit fails (EFBIG) instead of ending the process.
-class TinyFileSizeLimit {
+/// While it lives, no file of this process grows past \a bytes: a write past
+/// the limit fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
 public:
-    TinyFileSizeLimit()
+    explicit FileSizeLimit(qint64 bytes)
     {
         getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit tiny = saved_;
-        tiny.rlim_cur = 100;
+        rlimit limited = saved_;
+        limited.rlim_cur = static_cast<rlim_t>(bytes);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tiny);
+        setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~TinyFileSizeLimit()
+    ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, oldHandler_);
     }
-    TinyFileSizeLimit(const TinyFileSizeLimit&) = delete;
-    TinyFileSizeLimit& operator=(const TinyFileSizeLimit&) = delete;
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
     void (*oldHandler_)(int) = SIG_DFL;
 };
+
+/// While it lives, the folder takes no new file: its write access is taken
+/// away, from the superuser too.
+class LockedFolder {
+public:
+    explicit LockedFolder(QString folder) : folder_(std::move(folder))
+    {
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~LockedFolder()
+    {
+        QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+
+    /// Whether this account makes new files there all the same.
+    bool takesNewFiles() const
+    {
+        QFile probe(QDir(folder_).filePath(QStringLiteral("probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.remove();
+        return true;
+    }
+
+private:
+    QString folder_;
+    WithoutFolderOverrides asAnyAccount_;
+};
+
+/// The architecture a filter of system calls checks for, 0 where unknown.
+#if defined(__x86_64__)
+constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr std::uint32_t ThisArchitecture = 0;
+#endif
+
+/// Makes each of \a calls fail with EIO on the calling thread, for the rest
+/// of its life (a filter of system calls cannot be lifted). Returns why it
+/// could not, or nothing.
+std::optional<std::string> FailOnThisThread(std::initializer_list<long> calls)
+{
+    if (ThisArchitecture == 0)
+        return "no filter of system calls written for this machine";
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ThisArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    for (long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        return std::string("no filter of system calls here: ") + std::strerror(errno);
+    return std::nullopt;
+}
 
 /// A safety net for steps that must never wait: should the step not return
 /// within half a minute, the test program ends with a message instead of hanging
@@ -183,7 +259,7 @@ protected:
     void expectTheEarlierSaveWhole(const QByteArray& earlier, const std::string& files = "SaveData.txt")
     {
         EXPECT_EQ(platform.messages.back(), NotSaved);
-        EXPECT_EQ(bytesOf(path()), earlier);
+        EXPECT_EQ(bytesOf(path()).toStdString(), earlier.toStdString());
         EXPECT_EQ(filesInFolder(), files);
         choose("mnuload");
         EXPECT_EQ(platform.messages.back(), Loaded);
@@ -216,11 +292,70 @@ TEST_F(SaveFileTest, ASaveGoesToSaveDataTxtInTheSaveFolder)
     EXPECT_TRUE(line.endsWith(",#TRUE#\r\n"));
 }
 
+/// Runs the current test again in a process of its own, so that what it
+/// changes for good (a filter of system calls) or mounts (with \a ownMounts:
+/// as root, or as the root of a user namespace of its own where this account
+/// is not root) goes with that process; reports that run's outcome here.
+void RunAlone(bool ownMounts = false)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KVORREL_ALONE"), QStringLiteral("1"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    if (ownMounts) {
+        QStringList arguments;
+        if (geteuid() != 0)
+            arguments << QStringLiteral("--map-root-user");
+        arguments << QStringLiteral("--mount") << QCoreApplication::applicationFilePath() << filter;
+        run.start(QStringLiteral("unshare"), arguments);
+    } else {
+        run.start(QCoreApplication::applicationFilePath(), {filter});
+    }
+    run.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    if (!output.contains(QStringLiteral("[ RUN      ]")))
+        GTEST_SKIP() << "no process of its own here: " << (output + run.errorString()).toStdString();
+    if (output.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+        GTEST_SKIP() << output.toStdString();
+    EXPECT_TRUE(run.exitCode() == 0 && output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+bool RunningAlone() { return qEnvironmentVariableIsSet("KVORREL_ALONE"); }
+
+/// Where the save folder stands during the save.
+enum class Folder { Free, Locked };
+
+TEST_F(SaveFileTest, ASaveThroughALinkReplacesTheLinkedFileAndKeepsItsAccess)
+{
+    const QDir dir(folder.path());
+    const QString linked = dir.filePath(QStringLiteral("linked"));
+    const QByteArray earlier = saveTheNewGame();
+    ASSERT_TRUE(QFile::rename(path(), linked));
+    ASSERT_TRUE(QFile::link(QStringLiteral("linked"), path()));
+    ASSERT_EQ(::chmod(QFile::encodeName(linked).constData(), 0604), 0);
+
+    state().money = "5";
+    choose("mnusave");
+    EXPECT_EQ(platform.messages.back(), Saved);
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), linked);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(linked).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    EXPECT_EQ(filesInFolder(), "SaveData.txt linked");
+    const QByteArray saved = bytesOf(linked);
+    EXPECT_NE(saved, earlier);
+    EXPECT_TRUE(saved.contains(",\"5\","));
+}
+
 /// A folder that takes no new file: the save is written in place where the
 /// save file itself may be written, and refused where it may not.
 struct LockedFolderCase {
     const char* name;
     QFileDevice::Permissions saveFile;
+    const char* money;
     bool saved;
 };
 void PrintTo(const LockedFolderCase& c, std::ostream* out) { *out << c.name; }
@@ -230,20 +365,14 @@ class LockedFolderTest : public SaveFileTest, public ::testing::WithParamInterfa
 TEST_P(LockedFolderTest, SavesInPlaceOnlyWhereTheSaveFileMayBeWritten)
 {
     const QByteArray earlier = saveTheNewGame();
-    state().money = "5";
+    state().money = GetParam().money;
     QFile::setPermissions(path(), GetParam().saveFile);
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     {
-        WithoutFolderOverrides asAnyAccount;
-        QFile probe(QDir(folder.path()).filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const LockedFolder locked(folder.path());
+        if (locked.takesNewFiles())
             GTEST_SKIP() << "this account writes into folders without write access";
-        }
         choose("mnusave");
     }
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     if (!GetParam().saved)
         return expectTheEarlierSaveWhole(earlier);
@@ -251,52 +380,88 @@ TEST_P(LockedFolderTest, SavesInPlaceOnlyWhereTheSaveFileMayBeWritten)
     EXPECT_EQ(filesInFolder(), "SaveData.txt");
     choose("mnuload");
     EXPECT_EQ(platform.messages.back(), Loaded);
-    EXPECT_EQ(main->label(4)->text(), QStringLiteral("5"));
+    EXPECT_EQ(main->label(4)->text(), QString::fromLatin1(GetParam().money));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SaveFile, LockedFolderTest,
-    ::testing::Values(LockedFolderCase{"WritableSaveFile", QFileDevice::ReadOwner | QFileDevice::WriteOwner, true},
-                      LockedFolderCase{"ReadOnlySaveFile", QFileDevice::ReadOwner, false}),
+    ::testing::Values(
+        LockedFolderCase{"ShorterSave", QFileDevice::ReadOwner | QFileDevice::WriteOwner, "5", true},
+        LockedFolderCase{"LongerSave", QFileDevice::ReadOwner | QFileDevice::WriteOwner, "123456789012", true},
+        LockedFolderCase{"ReadOnlySaveFile", QFileDevice::ReadOwner, "5", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFileTest, AWriteTheSystemRefusesPartWayFailsTheSaveAndKeepsTheEarlierOne)
+/// What the system does to a save, in a free folder or in one that takes no
+/// new file (where the save is written in place).
+enum class Fault {
+    FileCannotGrowPastTheEarlierSave,  ///< a file size limit at the earlier save's size
+    FileSizeLimitOf100Bytes,           ///< below the earlier save's size
+    EverySyncFails,                    ///< fsync and fdatasync fail with EIO
+    FsyncFails,                        ///< fsync fails with EIO, fdatasync works
+};
+struct FailedSaveCase {
+    const char* name;
+    Folder folder;
+    Fault fault;
+};
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedSaveTest : public SaveFileTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveTest, SaysSoAndLeavesTheEarlierSaveByteForByte)
 {
+    const Fault fault = GetParam().fault;
+    const bool failsSyncs = fault == Fault::EverySyncFails || fault == Fault::FsyncFails;
+    if (failsSyncs && !RunningAlone())
+        return RunAlone();
+
     const QByteArray earlier = saveTheNewGame();
     ASSERT_GT(earlier.size(), 100);
-    state().money = "5";
+    state().money = "123456789012";
     {
-        TinyFileSizeLimit noRoomPastAHundredBytes;
+        std::optional<LockedFolder> locked;
+        if (GetParam().folder == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
+            GTEST_SKIP() << "this account writes into folders without write access";
+        std::optional<FileSizeLimit> limit;
+        if (fault == Fault::FileCannotGrowPastTheEarlierSave)
+            limit.emplace(earlier.size());
+        if (fault == Fault::FileSizeLimitOf100Bytes)
+            limit.emplace(100);
+        if (failsSyncs) {
+            const auto refused = fault == Fault::EverySyncFails ? FailOnThisThread({SYS_fsync, SYS_fdatasync})
+                                                                : FailOnThisThread({SYS_fsync});
+            if (refused)
+                GTEST_SKIP() << *refused;
+        }
+        const HangGuard guard("the save");
         choose("mnusave");
     }
     expectTheEarlierSaveWhole(earlier);
 }
 
-/// Runs the current test again in a process of its own with mounts of its
-/// own (as root, or as the root of a user namespace of its own where this
-/// account is not root), so that what it mounts goes with it; reports that
-/// run's outcome here.
-void RunWithOwnMounts()
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, FailedSaveTest,
+    ::testing::Values(
+        FailedSaveCase{"FileCannotGrow", Folder::Free, Fault::FileCannotGrowPastTheEarlierSave},
+        FailedSaveCase{"FileCannotGrowInALockedFolder", Folder::Locked, Fault::FileCannotGrowPastTheEarlierSave},
+        FailedSaveCase{"FileSizeLimitOf100Bytes", Folder::Free, Fault::FileSizeLimitOf100Bytes},
+        FailedSaveCase{"FileSizeLimitOf100BytesInALockedFolder", Folder::Locked, Fault::FileSizeLimitOf100Bytes},
+        FailedSaveCase{"EverySyncFails", Folder::Free, Fault::EverySyncFails},
+        FailedSaveCase{"EverySyncFailsInALockedFolder", Folder::Locked, Fault::EverySyncFails},
+        FailedSaveCase{"FsyncFails", Folder::Free, Fault::FsyncFails}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFileTest, AFirstSaveThatFailsLeavesNoSave)
 {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KVORREL_OWN_MOUNTS"), QStringLiteral("1"));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments;
-    if (geteuid() != 0)
-        arguments << QStringLiteral("--map-root-user");
-    arguments << QStringLiteral("--mount") << QCoreApplication::applicationFilePath()
-              << QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
-    run.start(QStringLiteral("unshare"), arguments);
-    run.waitForFinished(-1);
-    const QString output = QString::fromLocal8Bit(run.readAll());
-    if (!output.contains(QStringLiteral("[ RUN      ]")))
-        GTEST_SKIP() << "no mounts of its own here: " << (output + run.errorString()).toStdString();
-    if (output.contains(QStringLiteral("[  SKIPPED ] 1 test")))
-        GTEST_SKIP() << output.toStdString();
-    EXPECT_TRUE(run.exitCode() == 0 && output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    if (!RunningAlone())
+        return RunAlone();
+    if (const auto refused = FailOnThisThread({SYS_fsync}))
+        GTEST_SKIP() << *refused;
+    choose("mnusave");
+    EXPECT_EQ(platform.messages.back(), NotSaved);
+    EXPECT_EQ(filesInFolder(), "");
+    choose("mnuload");
+    EXPECT_EQ(platform.messages.back(), NoSave);
 }
 
 /// A small file system mounted over a folder while it lives.
@@ -324,8 +489,8 @@ private:
 
 TEST_F(SaveFileTest, AFullFileSystemFailsTheSaveAndKeepsTheEarlierOne)
 {
-    if (!qEnvironmentVariableIsSet("KVORREL_OWN_MOUNTS"))
-        return RunWithOwnMounts();
+    if (!RunningAlone())
+        return RunAlone(true);
     const SmallFileSystem disk(folder.path());
     if (!disk.error().empty())
         GTEST_SKIP() << "cannot mount a file system here: " << disk.error();
@@ -344,6 +509,112 @@ TEST_F(SaveFileTest, AFullFileSystemFailsTheSaveAndKeepsTheEarlierOne)
     choose("mnusave");
     expectTheEarlierSaveWhole(earlier, "SaveData.txt filler");
 }
+
+/// Something other than a file, under the save's name or at the end of a
+/// link there; made in the save folder, false where it cannot be.
+struct NotAFileCase {
+    const char* name;
+    std::function<bool(const QDir& folder)> make;
+};
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
+
+bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+/// A device like /dev/null, which would take any save and keep nothing.
+bool MakeNullDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+bool MakeLink(const QDir& folder, const QString& target)
+{
+    return QFile::link(folder.filePath(target), folder.filePath(QStringLiteral("SaveData.txt")));
+}
+
+/// The save folder's entries and the kind of each, as lstat tells them.
+std::string EntriesOf(const QDir& folder)
+{
+    std::string entries;
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                QDir::Name)) {
+        struct stat entry {};
+        ::lstat(QFile::encodeName(folder.filePath(name)).constData(), &entry);
+        entries += name.toStdString() + ":" + std::to_string(entry.st_mode & S_IFMT) + " ";
+    }
+    return entries;
+}
+
+/// While it lives, tells whether anything in a folder was opened for writing.
+class WriteWatch {
+public:
+    explicit WriteWatch(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_MODIFY | IN_CLOSE_WRITE);
+    }
+    ~WriteWatch() { ::close(fd_); }
+    WriteWatch(const WriteWatch&) = delete;
+    WriteWatch& operator=(const WriteWatch&) = delete;
+
+    /// Whether anything was written or opened for writing, and closed, since.
+    bool sawAWrite() const
+    {
+        char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_;
+};
+
+class NotAFileTest : public SaveFileTest,
+                     public ::testing::WithParamInterface<std::tuple<NotAFileCase, Folder>> {};
+
+TEST_P(NotAFileTest, IsNeverWrittenAndTheSaveIsRefusedAtOnce)
+{
+    const auto& [thing, where] = GetParam();
+    const QDir dir(folder.path());
+    if (!thing.make(dir))
+        GTEST_SKIP() << "cannot make a " << thing.name << " here: " << std::strerror(errno);
+    const std::string before = EntriesOf(dir);
+    {
+        std::optional<LockedFolder> locked;
+        if (where == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
+            GTEST_SKIP() << "this account writes into folders without write access";
+        const WriteWatch watch(folder.path());
+        {
+            const HangGuard guard(std::string("the save over a ") + thing.name);
+            choose("mnusave");
+        }
+        EXPECT_FALSE(watch.sawAWrite());
+    }
+    EXPECT_EQ(platform.messages.back(), NotSaved);
+    EXPECT_EQ(EntriesOf(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFile, NotAFileTest,
+    ::testing::Combine(
+        ::testing::Values(
+            NotAFileCase{"NamedPipe",
+                         [](const QDir& folder) { return MakePipe(folder.filePath(QStringLiteral("SaveData.txt"))); }},
+            NotAFileCase{"LinkToANamedPipe",
+                         [](const QDir& folder) {
+                             return MakePipe(folder.filePath(QStringLiteral("pipe"))) &&
+                                    MakeLink(folder, QStringLiteral("pipe"));
+                         }},
+            NotAFileCase{"Device",
+                         [](const QDir& folder) {
+                             return MakeNullDevice(folder.filePath(QStringLiteral("SaveData.txt")));
+                         }},
+            NotAFileCase{"LinkToADevice",
+                         [](const QDir& folder) {
+                             return MakeNullDevice(folder.filePath(QStringLiteral("null"))) &&
+                                    MakeLink(folder, QStringLiteral("null"));
+                         }},
+            NotAFileCase{"Folder", [](const QDir& folder) { return folder.mkdir(QStringLiteral("SaveData.txt")); }}),
+        ::testing::Values(Folder::Free, Folder::Locked)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Folder::Locked ? "InALockedFolder" : "");
+    });
 
 // ---- loading ----
 
@@ -394,12 +665,12 @@ INSTANTIATE_TEST_SUITE_P(
                       true},
         FoundFileCase{"FileOfTheLargestSize",
                       [](const QString& path, const QByteArray& line) {
-                          return writeFile(path, paddedTo(line, ui::QtPlatform::MaxSaveFileBytes));
+                          return writeFile(path, paddedTo(line, ui::MaxSaveFileBytes));
                       },
                       true},
         FoundFileCase{"FileLargerThanAnySave",
                       [](const QString& path, const QByteArray& line) {
-                          return writeFile(path, paddedTo(line, ui::QtPlatform::MaxSaveFileBytes + 1));
+                          return writeFile(path, paddedTo(line, ui::MaxSaveFileBytes + 1));
                       },
                       false},
         FoundFileCase{"LinkToDevZero", [](const QString& path, const QByteArray&) { return linkTo("/dev/zero", path); },
