@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -105,20 +108,21 @@ std::size_t WriteFromStart(int fd, std::string_view bytes)
 }
 
 /// Replaces the file's \a earlier content with \a bytes and syncs it. No byte
-/// of the earlier content is cut off before every new byte is in place, so
-/// that on a failure the blocks it held are still there to put it back in;
-/// false on a failure, with the earlier content put back.
+/// of the earlier content is cut off before every new byte is in place and
+/// synced, so that on a failure the blocks it held are still there to put it
+/// back in (a file system that copies on write may want new room all the
+/// same); false on a failure, with the earlier content put back.
 bool ReplaceInPlace(int fd, std::string_view earlier, std::string_view bytes)
 {
     std::size_t changed = WriteFromStart(fd, bytes);
-    bool done = changed == bytes.size();
+    bool done = changed == bytes.size() && ::fdatasync(fd) == 0;
     if (done && bytes.size() < earlier.size()) {
         changed = earlier.size();
-        done = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+        done = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fdatasync(fd) == 0;
     }
     // A second descriptor's close reports what the file system had to say at
     // close, while this one stays open to put the earlier content back.
-    done = done && ::fdatasync(fd) == 0 && OpenFile(::dup(fd)).close();
+    done = done && OpenFile(::fcntl(fd, F_DUPFD_CLOEXEC, 0)).close();
     if (done)
         return true;
     const std::size_t back = std::min(changed, earlier.size());
@@ -127,20 +131,24 @@ bool ReplaceInPlace(int fd, std::string_view earlier, std::string_view bytes)
     return false;
 }
 
-/// Makes a new file beside \a name in \a folder, with a name of its own
-/// (returned) and \a mode; leaves \a file closed and errno set on a failure.
-QByteArray MakeBeside(OpenFile& file, int folder, const QByteArray& name, mode_t mode)
+/// Tries \a make with names beside \a name that no file has, until one is
+/// free; returns the name it made, or nothing, with errno set, when it could
+/// not make one.
+template <class Make>
+QByteArray UnderANewName(const QByteArray& name, Make make)
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 pick{std::random_device{}()};
+    thread_local std::minstd_rand pick(
+        static_cast<std::uint_fast32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
     std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray beside = name + '.';
+        QByteArray candidate = name + '.';
         for (int i = 0; i < 6; ++i)
-            beside += Letters[letter(pick)];
-        file.reset(::openat(folder, beside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode));
-        if (file.isOpen() || errno != EEXIST)
-            return beside;
+            candidate += Letters[letter(pick)];
+        if (make(candidate))
+            return candidate;
+        if (errno != EEXIST)
+            return {};
     }
     return {};
 }
@@ -149,48 +157,99 @@ QByteArray MakeBeside(OpenFile& file, int folder, const QByteArray& name, mode_t
 /// where its file system cannot sync a folder at all (EINVAL).
 bool SyncFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL; }
 
-/// Writes the save beside the earlier one (if any) and swaps the two, then
-/// syncs the folder so that the swap is on the disk; on a failure the earlier
-/// save is put back under its name.
-bool WriteBesideAndSwap(int folder, OpenFile& beside, const QByteArray& besideName, const QByteArray& name,
-                        const OpenFile& earlier, mode_t earlierMode, std::string_view bytes)
+/// How a save written beside the earlier one ended.
+enum class Replaced {
+    Yes,
+    No,            ///< failed, the earlier save as it was
+    NotThisWay,    ///< the file system can neither swap two names nor link one
+};
+
+/// Writes \a bytes into the new file \a beside and puts it under \a name in
+/// \a folder, then syncs the folder so that the new name is on the disk. The
+/// earlier save (\a earlier, when there is one) stays under a second name
+/// until then, swapped with the new file or, where the file system cannot
+/// swap, linked; should anything fail, it is put back under its own name.
+Replaced ReplaceFromBeside(int folder, OpenFile& beside, const QByteArray& besideName, const QByteArray& name,
+                           const OpenFile& earlier, mode_t earlierMode, std::string_view bytes)
 {
-    const bool written = WriteFromStart(beside.fd(), bytes) == bytes.size() &&
-                         (!earlier.isOpen() || ::fchmod(beside.fd(), earlierMode & 07777) == 0) &&
-                         ::fdatasync(beside.fd()) == 0;
-    const bool closed = beside.close();
-    if (!written || !closed) {
-        ::unlinkat(folder, besideName.constData(), 0);
-        return false;
+    const char* const newName = besideName.constData();
+    if (earlier.isOpen())
+        ::fchmod(beside.fd(), earlierMode & 07777);
+    const bool written = WriteFromStart(beside.fd(), bytes) == bytes.size() && ::fdatasync(beside.fd()) == 0;
+    if (!beside.close() || !written) {
+        ::unlinkat(folder, newName, 0);
+        return Replaced::No;
     }
 
-    // The two are swapped where the file system can, so that the earlier
-    // save stays under the other name until the folder is synced.
-    const bool swapped =
-        earlier.isOpen() && ::renameat2(folder, besideName.constData(), folder, name.constData(), RENAME_EXCHANGE) == 0;
-    if (!swapped && ::renameat(folder, besideName.constData(), folder, name.constData()) != 0) {
-        ::unlinkat(folder, besideName.constData(), 0);
-        return false;
+    QByteArray keptName;
+    if (!earlier.isOpen()) {
+        if (::renameat(folder, newName, folder, name.constData()) != 0) {
+            ::unlinkat(folder, newName, 0);
+            return Replaced::No;
+        }
+    } else if (::renameat2(folder, newName, folder, name.constData(), RENAME_EXCHANGE) == 0) {
+        keptName = besideName;
+    } else {
+        const bool cannotSwap = errno == EINVAL;
+        if (cannotSwap)
+            keptName = UnderANewName(name, [&](const QByteArray& kept) {
+                return ::linkat(folder, name.constData(), folder, kept.constData(), 0) == 0;
+            });
+        if (keptName.isEmpty()) {
+            ::unlinkat(folder, newName, 0);
+            return cannotSwap && (errno == EPERM || errno == EOPNOTSUPP) ? Replaced::NotThisWay : Replaced::No;
+        }
+        if (::renameat(folder, newName, folder, name.constData()) != 0) {
+            ::unlinkat(folder, keptName.constData(), 0);
+            ::unlinkat(folder, newName, 0);
+            return Replaced::No;
+        }
     }
+
     if (SyncFolder(folder)) {
-        if (swapped)
-            ::unlinkat(folder, besideName.constData(), 0);
-        return true;
+        if (!keptName.isEmpty())
+            ::unlinkat(folder, keptName.constData(), 0);
+        return Replaced::Yes;
     }
-
-    if (swapped) {
-        ::renameat(folder, besideName.constData(), folder, name.constData());
-    } else if (!earlier.isOpen()) {
+    if (keptName.isEmpty())
         ::unlinkat(folder, name.constData(), 0);
-    } else if (const auto earlierBytes = ReadWhole(earlier.fd())) {
-        // Renamed over: the earlier save lives on only in its open file.
-        OpenFile saved;
-        struct stat savedStatus {};
-        if (OpenRegularFile(saved, folder, name.constData(), O_RDWR, savedStatus) == Found::File)
-            ReplaceInPlace(saved.fd(), bytes, *earlierBytes);
-    }
+    else
+        ::renameat(folder, keptName.constData(), folder, name.constData());
     SyncFolder(folder);
-    return false;
+    return Replaced::No;
+}
+
+/// Where a save to a path goes: the end of its chain of links, if it is one,
+/// in its folder as the system resolves it.
+struct SaveTarget {
+    QByteArray folder;
+    QByteArray name;
+};
+
+/// The target of a save to \a path, or nothing where its folder is missing,
+/// the chain of links is too long or ends in a folder's name.
+std::optional<SaveTarget> ResolveSaveTarget(const QString& path)
+{
+    QByteArray wanted = QFile::encodeName(path);
+    for (int links = 0; links < 40; ++links) {
+        const qsizetype slash = wanted.lastIndexOf('/');
+        const QByteArray name = wanted.mid(slash + 1);
+        const QByteArray folderText = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : wanted.left(slash);
+        char folder[PATH_MAX];
+        if (name.isEmpty() || name == "." || name == ".." || !::realpath(folderText.constData(), folder))
+            return std::nullopt;
+        const SaveTarget target{folder, name};
+        char linked[PATH_MAX];
+        const QByteArray fullName = target.folder + '/' + target.name;
+        const ssize_t length = ::readlink(fullName.constData(), linked, sizeof linked);
+        if (length < 0)
+            return errno == EINVAL || errno == ENOENT ? std::optional(target) : std::nullopt;
+        if (length == sizeof linked)
+            return std::nullopt;
+        const QByteArray text(linked, length);
+        wanted = text.startsWith('/') ? text : target.folder + '/' + text;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -212,12 +271,10 @@ std::optional<std::string> ReadSaveFile(const QString& path)
 // off first, and opens for writing whatever stands under the name.
 bool WriteSaveFile(const QString& path, std::string_view bytes)
 {
-    QFileInfo target(path);
-    for (int links = 0; links < 40 && target.isSymLink(); ++links)
-        target.setFile(target.symLinkTarget());
-    const QByteArray name = QFile::encodeName(target.fileName());
-    const QByteArray fullName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray folderName = QFile::encodeName(target.absolutePath());
+    const std::optional<SaveTarget> target = ResolveSaveTarget(path);
+    if (!target)
+        return false;
+    const QByteArray fullName = target->folder + '/' + target->name;
 
     // The earlier save, if any: nothing but a regular file is ever written.
     OpenFile earlier;
@@ -226,16 +283,28 @@ bool WriteSaveFile(const QString& path, std::string_view bytes)
     if (found == Found::Unusable)
         return false;
 
-    // Written beside and swapped in where the folder takes a new file and
-    // can be synced; otherwise written in place.
-    const OpenFile folder(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Written beside and put in its place where the folder takes a new file
+    // and can be synced; otherwise written in place.
+    const OpenFile folder(::open(target->folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool inPlace = !folder.isOpen() && errno == EACCES;
     if (folder.isOpen()) {
         OpenFile beside;
-        const QByteArray besideName = MakeBeside(beside, folder.fd(), name, found == Found::File ? 0600 : 0666);
-        if (beside.isOpen())
-            return WriteBesideAndSwap(folder.fd(), beside, besideName, name, earlier, earlierStatus.st_mode, bytes);
+        const QByteArray besideName = UnderANewName(target->name, [&](const QByteArray& name) {
+            beside.reset(::openat(folder.fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                                  found == Found::File ? 0600 : 0666));
+            return beside.isOpen();
+        });
+        if (beside.isOpen()) {
+            const Replaced replaced = ReplaceFromBeside(folder.fd(), beside, besideName, target->name, earlier,
+                                                        earlierStatus.st_mode, bytes);
+            if (replaced != Replaced::NotThisWay)
+                return replaced == Replaced::Yes;
+            inPlace = true;
+        } else {
+            inPlace = errno == EACCES || errno == EPERM;
+        }
     }
-    if (found == Found::Nothing || (errno != EACCES && errno != EPERM))
+    if (!inPlace || found == Found::Nothing)
         return false;
     const auto earlierBytes = ReadWhole(earlier.fd());
     return earlierBytes && ReplaceInPlace(earlier.fd(), *earlierBytes, bytes);

@@ -24,9 +24,11 @@ std::optional<std::string> ReadSaveFile(const QString& path);
 /// writing. On any failure the file holds the earlier save, byte for byte, or
 /// stays missing if there was none.
 ///
-/// The save is written beside the file and swapped in; where the folder takes
-/// no new file, it is written in place, over the earlier save. Only a kill or
-/// a power cut in the middle of a write in place can leave a torn save.
+/// The save is written beside the file and put in its place, the earlier save
+/// kept under a second name until the folder is synced; where the folder
+/// takes no new file (or its file system can neither swap two names nor link
+/// one), it is written in place, over the earlier save. Only a kill or a power
+/// cut in the middle of a write in place can leave a torn save.
 bool WriteSaveFile(const QString& path, std::string_view bytes);
 
 }  // namespace ui

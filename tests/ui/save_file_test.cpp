@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <linux/audit.h>
 #include <linux/capability.h>
 #include <linux/filter.h>
@@ -145,37 +144,51 @@ private:
     WithoutFolderOverrides asAnyAccount_;
 };
 
-/// The architecture a filter of system calls checks for, 0 where unknown.
-#if defined(__x86_64__)
-constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr std::uint32_t ThisArchitecture = AUDIT_ARCH_AARCH64;
-#else
-constexpr std::uint32_t ThisArchitecture = 0;
-#endif
+/// A system call that fails, and the error it fails with.
+struct Refusal {
+    long call;
+    int error;
+};
+using Refusals = std::vector<Refusal>;
 
-/// Makes each of \a calls fail with EIO on the calling thread, for the rest
-/// of its life (a filter of system calls cannot be lifted). Returns why it
-/// could not, or nothing.
-std::optional<std::string> FailOnThisThread(std::initializer_list<long> calls)
+const Refusals EverySync = {{SYS_fsync, EIO}, {SYS_fdatasync, EIO}};
+/// The file system can swap no two names (RENAME_EXCHANGE).
+const Refusal NoSwap{SYS_renameat2, EINVAL};
+/// The file system takes no hard link.
+const Refusal NoLink{SYS_linkat, EPERM};
+
+Refusals operator+(Refusals some, const Refusals& more)
 {
-    if (ThisArchitecture == 0)
-        return "no filter of system calls written for this machine";
+    some.insert(some.end(), more.begin(), more.end());
+    return some;
+}
+
+/// Makes each of \a refusals' calls fail with its error on the calling
+/// thread, for the rest of its life (a filter of system calls cannot be
+/// lifted). Returns why it could not, or nothing. The calls are x86-64's.
+std::optional<std::string> RefuseOnThisThread(const Refusals& refusals)
+{
+#if defined(__x86_64__)
     std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ThisArchitecture, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
     };
-    for (long call : calls) {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO));
+    for (const Refusal& refusal : refusals) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(refusal.call), 0, 1));
+        program.push_back(
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(refusal.error) & SECCOMP_RET_DATA)));
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
         return std::string("no filter of system calls here: ") + std::strerror(errno);
     return std::nullopt;
+#else
+    (void)refusals;
+    return "the refused calls are named as on x86-64";
+#endif
 }
 
 /// A safety net for steps that must never wait: should the step not return
@@ -350,59 +363,93 @@ TEST_F(SaveFileTest, ASaveThroughALinkReplacesTheLinkedFileAndKeepsItsAccess)
     EXPECT_TRUE(saved.contains(",\"5\","));
 }
 
-/// A folder that takes no new file: the save is written in place where the
-/// save file itself may be written, and refused where it may not.
-struct LockedFolderCase {
+TEST(SaveTargetTest, ALinkIsFollowedAsTheSystemFollowsIt)
+{
+    // The save's folder is a link, and the save a link whose ".." leaves the
+    // folder the first link leads to, not the one it stands in.
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkdir(QStringLiteral("real")) && top.mkdir(QStringLiteral("other")) &&
+                top.mkdir(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QFile::link(top.filePath(QStringLiteral("real")), top.filePath(QStringLiteral("elsewhere/sym"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../other/SaveData.txt"), top.filePath(QStringLiteral("real/SaveData.txt"))));
+    const QString save = top.filePath(QStringLiteral("elsewhere/sym/SaveData.txt"));
+    const QString reached = top.filePath(QStringLiteral("other/SaveData.txt"));
+
+    for (const std::string line : {"first", "second, over the first"}) {
+        EXPECT_TRUE(ui::WriteSaveFile(save, line)) << line;
+        EXPECT_EQ(ui::ReadSaveFile(save), line);
+        EXPECT_EQ(bytesOf(reached).toStdString(), line);
+        EXPECT_EQ(QDir(top.filePath(QStringLiteral("elsewhere"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("sym")});
+    }
+}
+
+/// Saves that take another way than the usual one: in place where the
+/// folder takes no new file, or kept by a link where the file system cannot
+/// swap two names; refused where the save file may not be written.
+struct SaveRouteCase {
     const char* name;
+    Folder folder;
     QFileDevice::Permissions saveFile;
     const char* money;
+    Refusals refused;
     bool saved;
 };
-void PrintTo(const LockedFolderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SaveRouteCase& c, std::ostream* out) { *out << c.name; }
 
-class LockedFolderTest : public SaveFileTest, public ::testing::WithParamInterface<LockedFolderCase> {};
+constexpr auto ReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr const char* Shorter = "5";
+constexpr const char* Longer = "123456789012";
 
-TEST_P(LockedFolderTest, SavesInPlaceOnlyWhereTheSaveFileMayBeWritten)
+class SaveRouteTest : public SaveFileTest, public ::testing::WithParamInterface<SaveRouteCase> {};
+
+TEST_P(SaveRouteTest, SavesWhereverTheSaveFileMayBeWritten)
 {
+    const SaveRouteCase& c = GetParam();
+    if (!c.refused.empty() && !RunningAlone())
+        return RunAlone();
     const QByteArray earlier = saveTheNewGame();
-    state().money = GetParam().money;
-    QFile::setPermissions(path(), GetParam().saveFile);
+    state().money = c.money;
+    QFile::setPermissions(path(), c.saveFile);
     {
-        const LockedFolder locked(folder.path());
-        if (locked.takesNewFiles())
+        std::optional<LockedFolder> locked;
+        if (c.folder == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
             GTEST_SKIP() << "this account writes into folders without write access";
+        if (const auto cannot = c.refused.empty() ? std::nullopt : RefuseOnThisThread(c.refused))
+            GTEST_SKIP() << *cannot;
         choose("mnusave");
     }
 
-    if (!GetParam().saved)
+    if (!c.saved)
         return expectTheEarlierSaveWhole(earlier);
     EXPECT_EQ(platform.messages.back(), Saved);
     EXPECT_EQ(filesInFolder(), "SaveData.txt");
     choose("mnuload");
     EXPECT_EQ(platform.messages.back(), Loaded);
-    EXPECT_EQ(main->label(4)->text(), QString::fromLatin1(GetParam().money));
+    EXPECT_EQ(main->label(4)->text(), QString::fromLatin1(c.money));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SaveFile, LockedFolderTest,
-    ::testing::Values(
-        LockedFolderCase{"ShorterSave", QFileDevice::ReadOwner | QFileDevice::WriteOwner, "5", true},
-        LockedFolderCase{"LongerSave", QFileDevice::ReadOwner | QFileDevice::WriteOwner, "123456789012", true},
-        LockedFolderCase{"ReadOnlySaveFile", QFileDevice::ReadOwner, "5", false}),
+    SaveFile, SaveRouteTest,
+    ::testing::Values(SaveRouteCase{"ShorterSaveInALockedFolder", Folder::Locked, ReadWrite, Shorter, {}, true},
+                      SaveRouteCase{"LongerSaveInALockedFolder", Folder::Locked, ReadWrite, Longer, {}, true},
+                      SaveRouteCase{"ReadOnlySaveFileInALockedFolder", Folder::Locked, QFileDevice::ReadOwner,
+                                    Shorter, {}, false},
+                      SaveRouteCase{"WhereNoNamesSwap", Folder::Free, ReadWrite, Shorter, {NoSwap}, true},
+                      SaveRouteCase{"WhereNoNamesSwapNorLink", Folder::Free, ReadWrite, Longer, {NoSwap, NoLink},
+                                    true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// What the system does to a save, in a free folder or in one that takes no
 /// new file (where the save is written in place).
-enum class Fault {
-    FileCannotGrowPastTheEarlierSave,  ///< a file size limit at the earlier save's size
-    FileSizeLimitOf100Bytes,           ///< below the earlier save's size
-    EverySyncFails,                    ///< fsync and fdatasync fail with EIO
-    FsyncFails,                        ///< fsync fails with EIO, fdatasync works
-};
 struct FailedSaveCase {
     const char* name;
     Folder folder;
-    Fault fault;
+    enum class Limit { None, EarlierSize, HundredBytes } limit;
+    Refusals refused;
+    const char* money = Longer;
 };
 void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
 
@@ -410,53 +457,58 @@ class FailedSaveTest : public SaveFileTest, public ::testing::WithParamInterface
 
 TEST_P(FailedSaveTest, SaysSoAndLeavesTheEarlierSaveByteForByte)
 {
-    const Fault fault = GetParam().fault;
-    const bool failsSyncs = fault == Fault::EverySyncFails || fault == Fault::FsyncFails;
-    if (failsSyncs && !RunningAlone())
+    const FailedSaveCase& c = GetParam();
+    if (!c.refused.empty() && !RunningAlone())
         return RunAlone();
 
     const QByteArray earlier = saveTheNewGame();
     ASSERT_GT(earlier.size(), 100);
-    state().money = "123456789012";
+    state().money = c.money;
     {
         std::optional<LockedFolder> locked;
-        if (GetParam().folder == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
+        if (c.folder == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
             GTEST_SKIP() << "this account writes into folders without write access";
         std::optional<FileSizeLimit> limit;
-        if (fault == Fault::FileCannotGrowPastTheEarlierSave)
+        if (c.limit == FailedSaveCase::Limit::EarlierSize)
             limit.emplace(earlier.size());
-        if (fault == Fault::FileSizeLimitOf100Bytes)
+        if (c.limit == FailedSaveCase::Limit::HundredBytes)
             limit.emplace(100);
-        if (failsSyncs) {
-            const auto refused = fault == Fault::EverySyncFails ? FailOnThisThread({SYS_fsync, SYS_fdatasync})
-                                                                : FailOnThisThread({SYS_fsync});
-            if (refused)
-                GTEST_SKIP() << *refused;
-        }
+        if (const auto cannot = c.refused.empty() ? std::nullopt : RefuseOnThisThread(c.refused))
+            GTEST_SKIP() << *cannot;
         const HangGuard guard("the save");
         choose("mnusave");
     }
     expectTheEarlierSaveWhole(earlier);
 }
 
+using Limit = FailedSaveCase::Limit;
 INSTANTIATE_TEST_SUITE_P(
     SaveFile, FailedSaveTest,
     ::testing::Values(
-        FailedSaveCase{"FileCannotGrow", Folder::Free, Fault::FileCannotGrowPastTheEarlierSave},
-        FailedSaveCase{"FileCannotGrowInALockedFolder", Folder::Locked, Fault::FileCannotGrowPastTheEarlierSave},
-        FailedSaveCase{"FileSizeLimitOf100Bytes", Folder::Free, Fault::FileSizeLimitOf100Bytes},
-        FailedSaveCase{"FileSizeLimitOf100BytesInALockedFolder", Folder::Locked, Fault::FileSizeLimitOf100Bytes},
-        FailedSaveCase{"EverySyncFails", Folder::Free, Fault::EverySyncFails},
-        FailedSaveCase{"EverySyncFailsInALockedFolder", Folder::Locked, Fault::EverySyncFails},
-        FailedSaveCase{"FsyncFails", Folder::Free, Fault::FsyncFails}),
+        FailedSaveCase{"FileCannotGrow", Folder::Free, Limit::EarlierSize, {}},
+        FailedSaveCase{"FileCannotGrowInALockedFolder", Folder::Locked, Limit::EarlierSize, {}},
+        FailedSaveCase{"FileSizeLimitOf100Bytes", Folder::Free, Limit::HundredBytes, {}},
+        FailedSaveCase{"FileSizeLimitOf100BytesInALockedFolder", Folder::Locked, Limit::HundredBytes, {}},
+        FailedSaveCase{"EverySyncFails", Folder::Free, Limit::None, EverySync},
+        FailedSaveCase{"EverySyncFailsInALockedFolder", Folder::Locked, Limit::None, EverySync},
+        FailedSaveCase{"EverySyncFailsOnAShorterSaveInALockedFolder", Folder::Locked, Limit::None, EverySync, Shorter},
+        FailedSaveCase{"FsyncFails", Folder::Free, Limit::None, {{SYS_fsync, EIO}}},
+        FailedSaveCase{"FsyncFailsWhereNoNamesSwap", Folder::Free, Limit::None, Refusals{NoSwap, {SYS_fsync, EIO}}},
+        FailedSaveCase{"EverySyncFailsWhereNoNamesSwapNorLink", Folder::Free, Limit::None,
+                       Refusals{NoSwap, NoLink} + EverySync},
+        FailedSaveCase{"SwapFails", Folder::Free, Limit::None, {{SYS_renameat2, EIO}}},
+        FailedSaveCase{"TruncateFailsOnAShorterSaveInALockedFolder", Folder::Locked, Limit::None,
+                       {{SYS_ftruncate, EIO}}, Shorter},
+        FailedSaveCase{"EveryCloseFails", Folder::Free, Limit::None, {{SYS_close, EIO}}},
+        FailedSaveCase{"EveryCloseFailsInALockedFolder", Folder::Locked, Limit::None, {{SYS_close, EIO}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, AFirstSaveThatFailsLeavesNoSave)
 {
     if (!RunningAlone())
         return RunAlone();
-    if (const auto refused = FailOnThisThread({SYS_fsync}))
-        GTEST_SKIP() << *refused;
+    if (const auto cannot = RefuseOnThisThread({{SYS_fsync, EIO}}))
+        GTEST_SKIP() << *cannot;
     choose("mnusave");
     EXPECT_EQ(platform.messages.back(), NotSaved);
     EXPECT_EQ(filesInFolder(), "");
