@@ -107,6 +107,9 @@ std::size_t WriteFromStart(int fd, std::string_view bytes)
     return done;
 }
 
+/// Sets the file's length; false when the system refuses.
+bool SetLength(int fd, std::size_t length) { return ::ftruncate(fd, static_cast<off_t>(length)) == 0; }
+
 /// Replaces the file's \a earlier content with \a bytes and syncs it. No byte
 /// of the earlier content is cut off before every new byte is in place and
 /// synced, so that on a failure the blocks it held are still there to put it
@@ -118,7 +121,7 @@ bool ReplaceInPlace(int fd, std::string_view earlier, std::string_view bytes)
     bool done = changed == bytes.size() && ::fdatasync(fd) == 0;
     if (done && bytes.size() < earlier.size()) {
         changed = earlier.size();
-        done = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fdatasync(fd) == 0;
+        done = SetLength(fd, bytes.size()) && ::fdatasync(fd) == 0;
     }
     // A second descriptor's close reports what the file system had to say at
     // close, while this one stays open to put the earlier content back.
@@ -126,8 +129,10 @@ bool ReplaceInPlace(int fd, std::string_view earlier, std::string_view bytes)
     if (done)
         return true;
     const std::size_t back = std::min(changed, earlier.size());
-    if (WriteFromStart(fd, earlier.substr(0, back)) == back && ::ftruncate(fd, static_cast<off_t>(earlier.size())) == 0)
+    if (WriteFromStart(fd, earlier.substr(0, back)) == back) {
+        SetLength(fd, earlier.size());
         ::fdatasync(fd);
+    }
     return false;
 }
 
@@ -196,8 +201,9 @@ Replaced ReplaceFromBeside(int folder, OpenFile& beside, const QByteArray& besid
                 return ::linkat(folder, name.constData(), folder, kept.constData(), 0) == 0;
             });
         if (keptName.isEmpty()) {
+            const bool cannotLink = cannotSwap && (errno == EPERM || errno == EOPNOTSUPP);
             ::unlinkat(folder, newName, 0);
-            return cannotSwap && (errno == EPERM || errno == EOPNOTSUPP) ? Replaced::NotThisWay : Replaced::No;
+            return cannotLink ? Replaced::NotThisWay : Replaced::No;
         }
         if (::renameat(folder, newName, folder, name.constData()) != 0) {
             ::unlinkat(folder, keptName.constData(), 0);
@@ -231,7 +237,8 @@ struct SaveTarget {
 std::optional<SaveTarget> ResolveSaveTarget(const QString& path)
 {
     QByteArray wanted = QFile::encodeName(path);
-    for (int links = 0; links < 40; ++links) {
+    // As many links as the system follows in one path.
+    for (int links = 0; links <= 40; ++links) {
         const qsizetype slash = wanted.lastIndexOf('/');
         const QByteArray name = wanted.mid(slash + 1);
         const QByteArray folderText = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : wanted.left(slash);

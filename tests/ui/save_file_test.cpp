@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,8 +88,8 @@ private:
     __user_cap_data_struct saved_[2]{};
 };
 
-/// While it lives, no file of this process grows past \a bytes: a write past
-/// the limit fails (EFBIG) instead of ending the process.
+/// While it lives, no file of this process grows past \a bytes. The platform
+/// has the limit's signal ignored, so a write past the limit fails (EFBIG).
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes)
@@ -98,20 +97,14 @@ public:
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit limited = saved_;
         limited.rlim_cur = static_cast<rlim_t>(bytes);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit saved_{};
-    void (*oldHandler_)(int) = SIG_DFL;
 };
 
 /// While it lives, the folder takes no new file: its write access is taken
@@ -156,12 +149,6 @@ const Refusals EverySync = {{SYS_fsync, EIO}, {SYS_fdatasync, EIO}};
 const Refusal NoSwap{SYS_renameat2, EINVAL};
 /// The file system takes no hard link.
 const Refusal NoLink{SYS_linkat, EPERM};
-
-Refusals operator+(Refusals some, const Refusals& more)
-{
-    some.insert(some.end(), more.begin(), more.end());
-    return some;
-}
 
 /// Makes each of \a refusals' calls fail with its error on the calling
 /// thread, for the rest of its life (a filter of system calls cannot be
@@ -386,6 +373,20 @@ TEST(SaveTargetTest, ALinkIsFollowedAsTheSystemFollowsIt)
     }
 }
 
+TEST(SaveTargetTest, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsOne)
+{
+    // n0 -> n1 -> ... -> nLast, the last missing: the save makes it, where
+    // the system would too.
+    for (const auto& [links, followed] : {std::pair{40, true}, std::pair{41, false}}) {
+        const QTemporaryDir root;
+        const QDir dir(root.path());
+        for (int i = 0; i < links; ++i)
+            ASSERT_TRUE(QFile::link(QStringLiteral("n%1").arg(i + 1), dir.filePath(QStringLiteral("n%1").arg(i))));
+        EXPECT_EQ(ui::WriteSaveFile(dir.filePath(QStringLiteral("n0")), "line"), followed) << links;
+        EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("n%1").arg(links))), followed ? "line" : "") << links;
+    }
+}
+
 /// Saves that take another way than the usual one: in place where the
 /// folder takes no new file, or kept by a link where the file system cannot
 /// swap two names; refused where the save file may not be written.
@@ -494,8 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailedSaveCase{"EverySyncFailsOnAShorterSaveInALockedFolder", Folder::Locked, Limit::None, EverySync, Shorter},
         FailedSaveCase{"FsyncFails", Folder::Free, Limit::None, {{SYS_fsync, EIO}}},
         FailedSaveCase{"FsyncFailsWhereNoNamesSwap", Folder::Free, Limit::None, Refusals{NoSwap, {SYS_fsync, EIO}}},
-        FailedSaveCase{"EverySyncFailsWhereNoNamesSwapNorLink", Folder::Free, Limit::None,
-                       Refusals{NoSwap, NoLink} + EverySync},
+        FailedSaveCase{"TruncateFailsWhereNoNamesSwapNorLink", Folder::Free, Limit::None,
+                       {NoSwap, NoLink, {SYS_ftruncate, EIO}}, Shorter},
         FailedSaveCase{"SwapFails", Folder::Free, Limit::None, {{SYS_renameat2, EIO}}},
         FailedSaveCase{"TruncateFailsOnAShorterSaveInALockedFolder", Folder::Locked, Limit::None,
                        {{SYS_ftruncate, EIO}}, Shorter},
