@@ -52,10 +52,11 @@ enum class Found {
     Unusable,  ///< anything else, or a file that could not be opened
 };
 
-/// Opens the regular file \a name (in the folder \a at) for \a flags without waiting, and only once
-/// it is known to be one, so that no device is ever opened and no pipe's open
-/// waits; the kind is checked again on the open file, in case the name was
-/// given to something else in between. \a opened is the open file's status.
+/// Opens the regular file \a name (in the folder \a at) for \a flags without
+/// waiting, and only once it is known to be one, so that no device is ever
+/// opened and no pipe's open waits; the kind is checked again on the open
+/// file, in case the name was given to something else in between. \a opened
+/// is the open file's status.
 Found OpenRegularFile(OpenFile& file, int at, const char* name, int flags, struct stat& opened)
 {
     struct stat named {};
@@ -165,21 +166,22 @@ bool SyncFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL; }
 /// How a save written beside the earlier one ended.
 enum class Replaced {
     Yes,
-    No,            ///< failed, the earlier save as it was
-    NotThisWay,    ///< the file system can neither swap two names nor link one
+    No,          ///< failed, the earlier save as it was
+    NotThisWay,  ///< the file system can neither swap two names nor link one
 };
 
 /// Writes \a bytes into the new file \a beside and puts it under \a name in
 /// \a folder, then syncs the folder so that the new name is on the disk. The
-/// earlier save (\a earlier, when there is one) stays under a second name
-/// until then, swapped with the new file or, where the file system cannot
-/// swap, linked; should anything fail, it is put back under its own name.
+/// earlier save, when there is one (with the access \a earlierMode), stays
+/// under a second name until then, swapped with the new file or, where the
+/// file system cannot swap, linked; should anything fail, it is put back
+/// under its own name.
 Replaced ReplaceFromBeside(int folder, OpenFile& beside, const QByteArray& besideName, const QByteArray& name,
-                           const OpenFile& earlier, mode_t earlierMode, std::string_view bytes)
+                           std::optional<mode_t> earlierMode, std::string_view bytes)
 {
     const char* const newName = besideName.constData();
-    if (earlier.isOpen())
-        ::fchmod(beside.fd(), earlierMode & 07777);
+    if (earlierMode)
+        ::fchmod(beside.fd(), *earlierMode & 07777);
     const bool written = WriteFromStart(beside.fd(), bytes) == bytes.size() && ::fdatasync(beside.fd()) == 0;
     if (!beside.close() || !written) {
         ::unlinkat(folder, newName, 0);
@@ -187,7 +189,7 @@ Replaced ReplaceFromBeside(int folder, OpenFile& beside, const QByteArray& besid
     }
 
     QByteArray keptName;
-    if (!earlier.isOpen()) {
+    if (!earlierMode) {
         if (::renameat(folder, newName, folder, name.constData()) != 0) {
             ::unlinkat(folder, newName, 0);
             return Replaced::No;
@@ -230,6 +232,8 @@ Replaced ReplaceFromBeside(int folder, OpenFile& beside, const QByteArray& besid
 struct SaveTarget {
     QByteArray folder;
     QByteArray name;
+
+    QByteArray path() const { return folder + '/' + name; }
 };
 
 /// The target of a save to \a path, or nothing where its folder is missing,
@@ -247,8 +251,7 @@ std::optional<SaveTarget> ResolveSaveTarget(const QString& path)
             return std::nullopt;
         const SaveTarget target{folder, name};
         char linked[PATH_MAX];
-        const QByteArray fullName = target.folder + '/' + target.name;
-        const ssize_t length = ::readlink(fullName.constData(), linked, sizeof linked);
+        const ssize_t length = ::readlink(target.path().constData(), linked, sizeof linked);
         if (length < 0)
             return errno == EINVAL || errno == ENOENT ? std::optional(target) : std::nullopt;
         if (length == sizeof linked)
@@ -281,37 +284,34 @@ bool WriteSaveFile(const QString& path, std::string_view bytes)
     const std::optional<SaveTarget> target = ResolveSaveTarget(path);
     if (!target)
         return false;
-    const QByteArray fullName = target->folder + '/' + target->name;
 
     // The earlier save, if any: nothing but a regular file is ever written.
     OpenFile earlier;
     struct stat earlierStatus {};
-    const Found found = OpenRegularFile(earlier, AT_FDCWD, fullName.constData(), O_RDWR, earlierStatus);
+    const Found found = OpenRegularFile(earlier, AT_FDCWD, target->path().constData(), O_RDWR, earlierStatus);
     if (found == Found::Unusable)
         return false;
 
     // Written beside and put in its place where the folder takes a new file
     // and can be synced; otherwise written in place.
     const OpenFile folder(::open(target->folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    bool inPlace = !folder.isOpen() && errno == EACCES;
-    if (folder.isOpen()) {
-        OpenFile beside;
-        const QByteArray besideName = UnderANewName(target->name, [&](const QByteArray& name) {
+    OpenFile beside;
+    QByteArray besideName;
+    if (folder.isOpen())
+        besideName = UnderANewName(target->name, [&](const QByteArray& name) {
             beside.reset(::openat(folder.fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
                                   found == Found::File ? 0600 : 0666));
             return beside.isOpen();
         });
-        if (beside.isOpen()) {
-            const Replaced replaced = ReplaceFromBeside(folder.fd(), beside, besideName, target->name, earlier,
-                                                        earlierStatus.st_mode, bytes);
-            if (replaced != Replaced::NotThisWay)
-                return replaced == Replaced::Yes;
-            inPlace = true;
-        } else {
-            inPlace = errno == EACCES || errno == EPERM;
-        }
+    if (beside.isOpen()) {
+        const auto earlierMode = found == Found::File ? std::optional(earlierStatus.st_mode) : std::nullopt;
+        const Replaced replaced = ReplaceFromBeside(folder.fd(), beside, besideName, target->name, earlierMode, bytes);
+        if (replaced != Replaced::NotThisWay)
+            return replaced == Replaced::Yes;
+    } else if (errno != EACCES && errno != EPERM) {
+        return false;
     }
-    if (!inPlace || found == Found::Nothing)
+    if (found == Found::Nothing)
         return false;
     const auto earlierBytes = ReadWhole(earlier.fd());
     return earlierBytes && ReplaceInPlace(earlier.fd(), *earlierBytes, bytes);

@@ -224,6 +224,11 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+/// Where the save folder stands during the save.
+enum class Folder { Free, Locked };
+
 /// A started game whose save file lives in a temporary folder.
 class SaveFileTest : public ::testing::Test {
 protected:
@@ -264,6 +269,16 @@ protected:
         choose("mnuload");
         EXPECT_EQ(platform.messages.back(), Loaded);
         EXPECT_EQ(main->label(4)->text(), QStringLiteral("200"));
+    }
+
+    /// Locks the save folder while \a locked lives, where \a where says so,
+    /// and has the \a refused calls fail on this thread from now on; returns
+    /// why it could not, or nothing.
+    std::optional<std::string> arrange(Folder where, const Refusals& refused, std::optional<LockedFolder>& locked)
+    {
+        if (where == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
+            return "this account writes into folders without write access";
+        return refused.empty() ? std::nullopt : RefuseOnThisThread(refused);
     }
 
     QString path() const { return platform.saveFilePath(); }
@@ -324,9 +339,6 @@ void RunAlone(bool ownMounts = false)
 }
 
 bool RunningAlone() { return qEnvironmentVariableIsSet("KVORREL_ALONE"); }
-
-/// Where the save folder stands during the save.
-enum class Folder { Free, Locked };
 
 TEST_F(SaveFileTest, ASaveThroughALinkReplacesTheLinkedFileAndKeepsItsAccess)
 {
@@ -416,9 +428,7 @@ TEST_P(SaveRouteTest, SavesWhereverTheSaveFileMayBeWritten)
     QFile::setPermissions(path(), c.saveFile);
     {
         std::optional<LockedFolder> locked;
-        if (c.folder == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
-            GTEST_SKIP() << "this account writes into folders without write access";
-        if (const auto cannot = c.refused.empty() ? std::nullopt : RefuseOnThisThread(c.refused))
+        if (const auto cannot = arrange(c.folder, c.refused, locked))
             GTEST_SKIP() << *cannot;
         choose("mnusave");
     }
@@ -467,15 +477,13 @@ TEST_P(FailedSaveTest, SaysSoAndLeavesTheEarlierSaveByteForByte)
     state().money = c.money;
     {
         std::optional<LockedFolder> locked;
-        if (c.folder == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
-            GTEST_SKIP() << "this account writes into folders without write access";
+        if (const auto cannot = arrange(c.folder, c.refused, locked))
+            GTEST_SKIP() << *cannot;
         std::optional<FileSizeLimit> limit;
         if (c.limit == FailedSaveCase::Limit::EarlierSize)
             limit.emplace(earlier.size());
         if (c.limit == FailedSaveCase::Limit::HundredBytes)
             limit.emplace(100);
-        if (const auto cannot = c.refused.empty() ? std::nullopt : RefuseOnThisThread(c.refused))
-            GTEST_SKIP() << *cannot;
         const HangGuard guard("the save");
         choose("mnusave");
     }
@@ -571,7 +579,6 @@ struct NotAFileCase {
 };
 void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
 
-bool MakePipe(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 /// A device like /dev/null, which would take any save and keep nothing.
 bool MakeNullDevice(const QString& path)
 {
@@ -629,8 +636,8 @@ TEST_P(NotAFileTest, IsNeverWrittenAndTheSaveIsRefusedAtOnce)
     const std::string before = EntriesOf(dir);
     {
         std::optional<LockedFolder> locked;
-        if (where == Folder::Locked && locked.emplace(folder.path()).takesNewFiles())
-            GTEST_SKIP() << "this account writes into folders without write access";
+        if (const auto cannot = arrange(where, {}, locked))
+            GTEST_SKIP() << *cannot;
         const WriteWatch watch(folder.path());
         {
             const HangGuard guard(std::string("the save over a ") + thing.name);
@@ -730,11 +737,7 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         FoundFileCase{"LinkToDevFull", [](const QString& path, const QByteArray&) { return linkTo("/dev/full", path); },
                       false},
-        FoundFileCase{"NamedPipe",
-                      [](const QString& path, const QByteArray&) {
-                          return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-                      },
-                      false},
+        FoundFileCase{"NamedPipe", [](const QString& path, const QByteArray&) { return MakePipe(path); }, false},
         FoundFileCase{"Folder", [](const QString& path, const QByteArray&) { return QDir().mkdir(path); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
