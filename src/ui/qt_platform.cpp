@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSoundEffect>
-#include <csignal>
 
 #include "ui/save_file.h"
 
@@ -22,12 +21,7 @@ constexpr qint64 BeepSpacingMs = 120;
 
 }  // namespace
 
-QtPlatform::QtPlatform(QString saveFolder) : saveFolder_(std::move(saveFolder))
-{
-    // Past a file size limit a write fails, and so does the save, instead of
-    // the limit's signal ending the game in the middle of a save.
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+QtPlatform::QtPlatform(QString saveFolder) : saveFolder_(std::move(saveFolder)) {}
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::setBoxHooks(std::function<void()> opened, std::function<void()> closed)

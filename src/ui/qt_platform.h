@@ -16,8 +16,7 @@ namespace ui {
 class QtPlatform : public engine::Platform {
 public:
     /// Keeps the save file in \a saveFolder; by default in the folder of the
-    /// program's own file. A file size limit's signal is ignored from then on,
-    /// so that a save past the limit fails instead of ending the program.
+    /// program's own file.
     explicit QtPlatform(QString saveFolder = {});
     ~QtPlatform() override;
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -281,6 +282,7 @@ std::optional<std::string> ReadSaveFile(const QString& path)
 // off first, and opens for writing whatever stands under the name.
 bool WriteSaveFile(const QString& path, std::string_view bytes)
 {
+    [[maybe_unused]] static const auto sizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN);
     const std::optional<SaveTarget> target = ResolveSaveTarget(path);
     if (!target)
         return false;

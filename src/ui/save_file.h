@@ -29,6 +29,10 @@ std::optional<std::string> ReadSaveFile(const QString& path);
 /// takes no new file (or its file system can neither swap two names nor link
 /// one), it is written in place, over the earlier save. Only a kill or a power
 /// cut in the middle of a write in place can leave a torn save.
+///
+/// From the first save on, the signal of a file size limit is ignored, so
+/// that a write past the limit fails, and the save with it, instead of the
+/// signal ending the program in the middle of a save.
 bool WriteSaveFile(const QString& path, std::string_view bytes);
 
 }  // namespace ui

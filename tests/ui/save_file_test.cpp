@@ -88,8 +88,8 @@ private:
     __user_cap_data_struct saved_[2]{};
 };
 
-/// While it lives, no file of this process grows past \a bytes. The platform
-/// has the limit's signal ignored, so a write past the limit fails (EFBIG).
+/// While it lives, no file of this process grows past \a bytes. A save has
+/// the limit's signal ignored, so a write past the limit fails (EFBIG).
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64 bytes)
