@@ -19,6 +19,7 @@
 #include "side_windows/surprise_window.h"
 
 namespace rules {
+namespace {
 
 void InstallRules(game::Game& game)
 {
@@ -40,5 +41,9 @@ void InstallRules(game::Game& game)
     game.addSubsystem<shop::Career>();
     game.addSubsystem<saved_games::ModSaveLoad>();
 }
+
+}  // namespace
+
+WholeGame::WholeGame(engine::Platform& platform) : game::Game(platform) { InstallRules(*this); }
 
 }  // namespace rules

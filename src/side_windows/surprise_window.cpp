@@ -57,6 +57,16 @@ SurpriseState::SurpriseState(engine::Scheduler& s)
 {
 }
 
+engine::Millis SurpriseState::nextFlightStep() const
+{
+    engine::Millis first = -1;
+    for (const FlightStep& step : Flight) {
+        const Timer& timer = this->*step.self;
+        first = engine::EarlierDue(first, timer.canTick() ? timer.due() : -1);
+    }
+    return first;
+}
+
 SurpriseWindow::SurpriseWindow(game::Game& game)
     : game_(game), form_(Form8, [&game] { return std::make_unique<SurpriseState>(game.scheduler()); })
 {

@@ -32,6 +32,8 @@ struct SurpriseState {
 
     bool shown(Flash f) const { return flashShown[static_cast<int>(f)]; }
     void setShown(Flash f, bool on) { flashShown[static_cast<int>(f)] = on; }
+    /// When the next flight step falls due, -1 when none is on its way.
+    engine::Millis nextFlightStep() const;
 
     // In design order, which is the order of ticks that fall due together.
     engine::Timer timer2;   ///< first flight step, 10 ms

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/form_view.h"
-#include "ui/text_box.h"
 
 namespace side_windows {
 class Lottery;

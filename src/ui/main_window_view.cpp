@@ -212,7 +212,7 @@ void MainWindowView::sync()
         if (button->isEnabled() != flags.enabled)
             button->setEnabled(flags.enabled);
     }
-    if (shownDescription_ != s.descriptionText || description_->document()->isEmpty() != s.descriptionText.empty())
+    if (shownDescription_ != s.descriptionText)
         showDescription(s.descriptionText);
     if (studyBar_->value() != s.studyProgress)
         studyBar_->setValue(s.studyProgress);

@@ -92,12 +92,7 @@ void SurpriseWindowView::sync()
 engine::Millis SurpriseWindowView::nextFrameTick()
 {
     const side_windows::SurpriseState* s = rules_.form().get();
-    if (!s)
-        return -1;
-    engine::Millis first = -1;
-    for (const engine::Timer* step : {&s->timer2, &s->timer3, &s->timer4})
-        first = engine::EarlierDue(first, step->canTick() ? step->due() : -1);
-    return first;
+    return s ? s->nextFlightStep() : -1;
 }
 
 }  // namespace ui

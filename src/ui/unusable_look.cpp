@@ -19,21 +19,19 @@ double Luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
+double RatioOfLuminances(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+
 }  // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double ContrastRatio(const QColor& a, const QColor& b) { return RatioOfLuminances(Luminance(a), Luminance(b)); }
 
 QColor UnusableTextColour(const QColor& face)
 {
     const QColor hsv = face.toHsv();
+    const double faceLuminance = Luminance(face);
     for (int value = hsv.value(); value > 0; --value) {
         const QColor shadow = QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), value);
-        if (ContrastRatio(shadow, face) >= ShadowContrast)
+        if (RatioOfLuminances(Luminance(shadow), faceLuminance) >= ShadowContrast)
             return shadow;
     }
     return Qt::black;

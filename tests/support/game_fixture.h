@@ -14,10 +14,7 @@ namespace testing_support {
 /// "Начать игру".
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() : game(platform)
-    {
-        click(game::FormId::Form15, "Command1");
-    }
+    GameTest() : game(platform) { click(game::FormId::Form15, "Command1"); }
 
     game::GameState& state() { return game.state(); }
 

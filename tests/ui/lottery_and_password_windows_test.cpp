@@ -6,6 +6,7 @@
 
 #include "ui/lottery_window_view.h"
 #include "ui/password_window_view.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui_fixture.h"
 
